@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The store's schema, declared once as data: every table with its columns in
+// their order. CREATE statements, the open order and the length of text columns
+// all come from here.
+namespace schema {
+
+constexpr int kVersion = 1; // PRAGMA user_version of a store this program writes
+
+enum class ColType {
+    Auto,     // auto-increment key, never reused
+    Int16,    // 16-bit integer
+    Int32,    // 32-bit integer
+    Bool,     // logical, stored 0/1
+    Date,     // TEXT yyyy-MM-dd, NULL when empty
+    Text,     // TEXT of at most `length` characters (the program enforces it)
+    Money,    // INTEGER ten-thousandths of a zloty, NULL when the position is empty
+    Memo,     // plain multi-line text, lines joined by \n
+    RichMemo, // formatted memo: Qt rich text (HTML)
+};
+
+struct Column {
+    const char *name;
+    ColType type;
+    int length = 0; // for Text: the maximum number of characters
+};
+
+struct Table {
+    const char *name; // SQL table name ("Pit37")
+    const char *file; // the file name the messages give ("Pit37.db")
+    std::vector<Column> columns;
+    std::vector<const char *> key; // the "looked up by" columns: a UNIQUE index
+};
+
+// Every stored table, in the order the data module opens them.
+const std::vector<Table> &Tables();
+// The form tables Pit36 … Nip3 in open order (defined beside the other tables).
+std::vector<Table> FormTables();
+const Table *Find(const QString &name); // by SQL name, letter case ignored
+
+// CREATE TABLE and CREATE UNIQUE INDEX statements of one table (SQLite dialect).
+QStringList CreateStatements(const Table &t);
+
+} // namespace schema

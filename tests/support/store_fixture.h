@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/dm.h"
+#include "app/messages.h"
+
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A new store in a temporary folder, opened like the program opens it, with a
+// message recorder installed.
+class StoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Reopens the data module on the same folder (as a new start of the program).
+    void Reopen();
+    // Inserts a taxpayer; columns not given stay NULL. Returns its PodatId.
+    int AddTaxpayer(const QVariantMap &columns);
+    void Insert(const QString &table, const QVariantMap &columns);
+    int Count(const QString &table, const QString &where = "1=1", const QVariantList &values = {});
+
+    QTemporaryDir dir;
+    RecordingMessageSink messages;
+    std::unique_ptr<ScopedMessageSink> sinkGuard;
+    std::unique_ptr<TDM> dm;
+};
