@@ -1,0 +1,65 @@
+#include "app/datafolder.h"
+#include "app/dm.h"
+#include "app/guimessages.h"
+#include "app/headless.h"
+#include "app/icons.h"
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+int RunHeadless(const headless::Arguments &args) {
+    StderrMessageSink sink;
+    InstallMessageSink(&sink);
+    const QString folder = datafolder::Resolve(args.dataFolder).folder;
+    return headless::Run(args.command, folder, args.rest);
+}
+
+int RunWindows(QApplication &app, const headless::Arguments &args) {
+    app.setApplicationDisplayName("Ulvo 2007");
+    app.setWindowIcon(ProgramIcon());
+    MessageBoxSink sink;
+    InstallMessageSink(&sink);
+    const datafolder::Choice choice = datafolder::Resolve(args.dataFolder);
+    if (choice.isDefault)
+        QDir().mkpath(choice.folder);
+    TDM dm(choice.folder);
+    if (!dm.Connect(true)) {
+        QMessageBox::critical(nullptr, QString::fromUtf8("Błąd"), dm.FatalError());
+        return headless::kStoreError;
+    }
+    if (dm.Created())
+        ShowWarning(QString::fromUtf8("Utworzono nową bazę danych programu: ") +
+                    QDir::toNativeSeparators(dm.DatabasePath()));
+    dm.OpenDataStore();
+    TMainForm form(dm);
+    form.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    headless::RegisterBuiltins();
+    QStringList argList;
+    for (int i = 0; i < argc; ++i)
+        argList << QString::fromLocal8Bit(argv[i]);
+    headless::Arguments args;
+    if (!headless::Parse(argList, &args)) {
+        std::fprintf(stderr, "Użycie: Ulvo2006 [--data DIR] [polecenie ...]\n");
+        return headless::kUsage;
+    }
+    if (!args.command.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        return RunHeadless(args);
+    }
+    QApplication app(argc, argv);
+    app.setApplicationName("Ulvo 2007");
+    app.setOrganizationName("Vostrel");
+    return RunWindows(app, args);
+}

@@ -1,0 +1,511 @@
+#include "app/mainform.h"
+
+#include "app/dm.h"
+#include "app/globals.h"
+#include "app/icons.h"
+#include "app/messages.h"
+#include "app/register.h"
+#include "app/taxpayerops.h"
+#include "app/wyborzal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *kMainReturnTables[] = {"Pit36", "Pit36L", "Pit37", "Pit38"};
+const int kMainReturnCodes[] = {kPit36, kPit36L, kPit37, kPit38};
+
+void ShowAbout(QWidget *parent) {
+    QDialog about(parent);
+    about.setWindowTitle("O programie...");
+    auto *icon = new QLabel(&about);
+    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    auto *title = new QLabel("ULVO-36,37/2007", &about);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 6);
+    font.setBold(true);
+    title->setFont(font);
+    auto *ok = new QPushButton("OK", &about);
+    QObject::connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
+    auto *layout = new QGridLayout(&about);
+    layout->addWidget(icon, 0, 0);
+    layout->addWidget(title, 0, 1);
+    layout->addWidget(ok, 1, 1, Qt::AlignRight);
+    about.exec();
+}
+
+} // namespace
+
+TMainForm::TMainForm(TDM &dm, QWidget *parent)
+    : QMainWindow(parent), dm_(dm), model_(new TRegisterModel(dm, this)),
+      chooser_(new TWyborZal(this)), settings_(ProgramSettings::Read()) {
+    setObjectName("MainForm");
+    setWindowTitle("Ulvo 2007 Rozliczenie roczne");
+    settings_.ApplyToGlobals();
+    BuildActions();
+    BuildMenus();
+    BuildToolbar();
+    setCentralWidget(BuildCentre());
+    SetShadingCaption();
+    setGeometry(settings_.bounds);
+    model_->Reload();
+    if (model_->rowCount() > 0)
+        grid_->selectRow(0);
+    RefreshRegisterButtons();
+    RefreshFormActions();
+    ShowNotes();
+}
+
+TMainForm::~TMainForm() {
+    settings_.bounds = geometry();
+    settings_.TakeFromGlobals();
+    settings_.Write();
+}
+
+QAction *TMainForm::Action(const QString &objectName) const {
+    return findChild<QAction *>(objectName);
+}
+
+void TMainForm::BuildActions() {
+    auto make = [this](const QString &name, const QString &text, auto slot) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    dodaj_ = make("Dodaj", "&Dodaj", &TMainForm::DodajClick);
+    popraw_ = make("Popraw", "&Popraw", &TMainForm::PoprawClick);
+    usun_ = make("Usun", QString::fromUtf8("&Usuń"), &TMainForm::UsunClick);
+    przelew_ = make("Przelew", "P&rzelew", [this] { RunCommand("Transfer"); });
+    kopiuj_ = make("Kopiuj", "Kopiuj", &TMainForm::KopiujClick);
+    notatki_ = make("Notatki", "No&tatki", [this] { RunCommand("Notes"); });
+    zamknij_ = make("Zamknij", "&Zamknij", &QWidget::close);
+    eksport_ = make("Eksport", "&Eksport wybranych zestawów", [this] { RunCommand("ExportSets"); });
+    cieniowanie_ = make("Cieniowanie", "Cieniowanie", &TMainForm::CieniowanieClick);
+    copyFromGrid_ = make("KopiujDane", "Kopiuj dane podatnika", &TMainForm::KopiujClick);
+    for (int r = 0; r < kRows; ++r) {
+        const QString caption = r == kMainRow ? mainSymbol_ : FormRowCaption(r - 1);
+        ActionRow &row = rows_[r];
+        row.overprint = make(QString("Nadruk%1").arg(r), caption,
+                             [this, r] { FormAction(r, PrintMode::Overprint); });
+        row.preview = make(QString("Podglad%1").arg(r), caption,
+                           [this, r] { FormAction(r, PrintMode::Preview); });
+        row.overprint->setIcon(OverprintIcon());
+        row.preview->setIcon(PreviewIcon());
+        row.print = make(QString("Wydruk%1").arg(r), caption,
+                         [this, r] { FormAction(r, PrintMode::Print); });
+    }
+}
+
+void TMainForm::BuildMenus() {
+    QMenu *system = menuBar()->addMenu("System");
+    system->addAction(QString::fromUtf8("Wczytaj dane podatników z 2006 r."), this,
+                      [this] { RunCommand("Import2006"); });
+    system->addAction(QString::fromUtf8("Wczytaj dane podatników - Biuro IPS"), this,
+                      [this] { RunCommand("ImportIps"); });
+    system->addAction("Dane biura rachunkowego", this, [this] { RunCommand("OfficeData"); });
+    system->addAction(eksport_);
+    eksport_->setVisible(false);
+    QAction *importSet =
+        system->addAction("&Import zestawu", this, [this] { RunCommand("ImportSet"); });
+    importSet->setVisible(false);
+    system->addSeparator();
+    system->addAction(QString::fromUtf8("Zakończ"), this, &TMainForm::ZakonczClick);
+
+    QMenu *options = menuBar()->addMenu("Op&cje");
+    options->addAction("&Parametry domyślne", this, [this] { RunCommand("Defaults"); });
+    options->addAction("Czcionka wydruku / nadruku", this, [this] { RunCommand("PrintFont"); });
+    options->addAction(cieniowanie_);
+    options->addAction(QString::fromUtf8("Korekta współrzędnych nadruku"), this,
+                       [this] { RunCommand("PrintCorrections"); });
+
+    QMenu *overprint = menuBar()->addMenu("N&adruk");
+    QMenu *print = menuBar()->addMenu("&Wydruk");
+    for (int r = 0; r < kRows; ++r) {
+        overprint->addAction(rows_[r].overprint);
+        print->addAction(rows_[r].print);
+    }
+    QAction *offices = menuBar()->addAction(QString::fromUtf8("Urzęd&y"));
+    connect(offices, &QAction::triggered, this, [this] {
+        RunCommand("TaxOffices");
+        RefreshFormActions();
+    });
+    QAction *about = menuBar()->addAction("&O pro&gramie");
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(this); });
+}
+
+void TMainForm::BuildToolbar() {
+    QToolBar *bar = addToolBar("Narzędzia");
+    bar->setObjectName("Toolbar");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, kopiuj_, notatki_})
+        bar->addAction(a);
+    auto *spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    bar->addAction(zamknij_);
+}
+
+QWidget *TMainForm::BuildCentre() {
+    grid_ = new QTableView;
+    grid_->setObjectName("PodatnikGrid");
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {40, 140, 90, 110, 100, 120, 55};
+    for (int c = 0; c < 7; ++c)
+        grid_->setColumnWidth(c, widths[c]);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid_->addAction(copyFromGrid_);
+    connect(grid_, &QTableView::doubleClicked, this, [this] {
+        if (popraw_->isEnabled())
+            PoprawClick();
+    });
+    connect(grid_, &QTableView::activated, this, [this] {
+        if (popraw_->isEnabled())
+            PoprawClick();
+    });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        ShowNotes();
+        RefreshFormActions();
+    });
+
+    notes_ = new QTextBrowser;
+    notes_->setObjectName("NotatkiPane");
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(grid_);
+    split->addWidget(notes_);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+
+    auto *groups = new QVBoxLayout;
+    groups->addWidget(BuildButtonGroup("Podatnik", kMainRow, 1 + kRowNip3));
+    groups->addWidget(
+        BuildButtonGroup(QString::fromUtf8("Małżonek"), 1 + kRowPitBSpouse, 1 + kRowNip3Spouse));
+    groups->addStretch();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(split, 1);
+    top->addLayout(groups);
+    auto *centre = new QWidget;
+    auto *layout = new QVBoxLayout(centre);
+    layout->addLayout(top, 1);
+    layout->addWidget(BuildSearchBar());
+    return centre;
+}
+
+QWidget *TMainForm::BuildButtonGroup(const QString &title, int firstRow, int lastRow) {
+    auto *box = new QGroupBox(title);
+    auto *grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    const char *heads[] = {"Edycja\nformularza", "Nadruk na\nformularzu", "Podgląd\ni wydruk"};
+    for (int c = 0; c < 3; ++c) {
+        auto *head = new QLabel(QString::fromUtf8(heads[c]));
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, c);
+    }
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const QString symbol =
+            r == kMainRow ? mainSymbol_ : FormSymbols[FormRows()[r - 1].formCode];
+        auto *edit = new QPushButton(symbol);
+        edit->setObjectName(QString("Edycja%1").arg(r));
+        edit->setMinimumWidth(70);
+        connect(edit, &QPushButton::clicked, this, [this, r] { EditClick(r); });
+        rows_[r].edit = edit;
+        auto *overprint = new QToolButton;
+        overprint->setDefaultAction(rows_[r].overprint);
+        overprint->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        overprint->setToolTip("Nadruk na formularzu: " + rows_[r].overprint->text());
+        auto *preview = new QToolButton;
+        preview->setDefaultAction(rows_[r].preview);
+        preview->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        preview->setToolTip(QString::fromUtf8("Podgląd i wydruk: ") + rows_[r].preview->text());
+        const int line = r - firstRow + 1;
+        grid->addWidget(edit, line, 0);
+        grid->addWidget(overprint, line, 1, Qt::AlignCenter);
+        grid->addWidget(preview, line, 2, Qt::AlignCenter);
+    }
+    return box;
+}
+
+QWidget *TMainForm::BuildSearchBar() {
+    auto *bar = new QWidget;
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *surnameLabel = new QLabel("&Nazwisko");
+    surname_ = new QLineEdit;
+    surname_->setObjectName("EdNazwisko");
+    surnameLabel->setBuddy(surname_);
+    connect(surname_, &QLineEdit::textChanged, this, &TMainForm::NazwiskoChange);
+    auto *clearSurname = new QPushButton(QString::fromUtf8("×"));
+    clearSurname->setToolTip(QString::fromUtf8("Wyczyść"));
+    clearSurname->setFixedWidth(28);
+    connect(clearSurname, &QPushButton::clicked, surname_, &QLineEdit::clear);
+
+    auto *nipLabel = new QLabel("N&IP");
+    nip_ = new QLineEdit;
+    nip_->setObjectName("EdNIP");
+    nip_->setInputMask("999-999-99-99;_");
+    nipLabel->setBuddy(nip_);
+    auto *search = new QPushButton("Szukaj");
+    search->setObjectName("SzukajNip");
+    connect(search, &QPushButton::clicked, this, &TMainForm::NipSearchClick);
+    connect(nip_, &QLineEdit::returnPressed, this, &TMainForm::NipSearchClick);
+    auto *clearNip = new QPushButton(QString::fromUtf8("×"));
+    clearNip->setToolTip(QString::fromUtf8("Wyczyść"));
+    clearNip->setFixedWidth(28);
+    connect(clearNip, &QPushButton::clicked, nip_, &QLineEdit::clear);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{surnameLabel, surname_, clearSurname})
+        layout->addWidget(w);
+    layout->addSpacing(24);
+    for (QWidget *w : std::initializer_list<QWidget *>{nipLabel, nip_, search, clearNip})
+        layout->addWidget(w);
+    layout->addStretch();
+    return bar;
+}
+
+int TMainForm::CurrentId() const {
+    return model_->IdAt(grid_->selectionModel()->currentIndex().row());
+}
+
+void TMainForm::SelectTaxpayer(int podatId) {
+    const int row = model_->RowOf(podatId);
+    if (row < 0)
+        return;
+    grid_->selectRow(row);
+    grid_->scrollTo(model_->index(row, 0));
+}
+
+void TMainForm::ReloadRegister(int keepId) {
+    const int oldRow = grid_->selectionModel()->currentIndex().row();
+    model_->Reload();
+    if (model_->RowOf(keepId) >= 0)
+        SelectTaxpayer(keepId);
+    else if (model_->rowCount() > 0)
+        grid_->selectRow(std::clamp(oldRow, 0, model_->rowCount() - 1));
+    ShowNotes();
+}
+
+void TMainForm::ShowNotes() {
+    const QString text =
+        dm_.Scalar("SELECT Notatki FROM Podatnik WHERE PodatId=?", {CurrentId()}).toString();
+    if (Qt::mightBeRichText(text))
+        notes_->setHtml(text);
+    else
+        notes_->setPlainText(text);
+}
+
+void TMainForm::RefreshRegisterButtons() {
+    const bool any = dm_.IsOpen("Podatnik") && model_->rowCount() > 0;
+    for (QAction *a : {popraw_, usun_, notatki_, przelew_, eksport_})
+        a->setEnabled(any);
+    rows_[kMainRow].edit->setEnabled(any);
+}
+
+void TMainForm::RefreshFormActions() {
+    const std::optional<FormActionsState> state = ComputeFormActions(dm_, CurrentId());
+    if (!state)
+        return;
+    ActionRow &main = rows_[kMainRow];
+    main.edit->setEnabled(state->mainEdit);
+    kopiuj_->setEnabled(state->copy);
+    copyFromGrid_->setEnabled(state->copy);
+    if (state->mainEditCaption)
+        main.edit->setText(*state->mainEditCaption);
+    if (state->mainSymbol) {
+        mainSymbol_ = *state->mainSymbol;
+        for (QAction *a : {main.overprint, main.preview, main.print})
+            a->setText(mainSymbol_);
+    }
+    if (state->mainPrint)
+        for (QAction *a : {main.overprint, main.preview, main.print})
+            a->setEnabled(*state->mainPrint);
+    for (int r = 0; r < kFormRowCount; ++r) {
+        ActionRow &row = rows_[1 + r];
+        row.edit->setEnabled(state->edit[r]);
+        for (QAction *a : {row.overprint, row.preview, row.print})
+            a->setEnabled(state->print[r]);
+    }
+}
+
+bool TMainForm::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate) {
+        dm_.OpenTable("aPodatnik");
+        RefreshRegisterButtons();
+        RefreshFormActions();
+    }
+    return QMainWindow::event(e);
+}
+
+void TMainForm::closeEvent(QCloseEvent *e) {
+    e->accept();
+}
+
+void TMainForm::RunCommand(const QString &name) {
+    const CommandHandler *handler = commands::Find(name);
+    if (!handler) {
+        ShowWarning(QString::fromUtf8("Ta funkcja nie jest jeszcze dostępna."));
+        return;
+    }
+    (*handler)(Context(-1));
+}
+
+CommandContext TMainForm::Context(int row) const {
+    CommandContext c;
+    c.parent = const_cast<TMainForm *>(this);
+    c.podatId = CurrentId();
+    c.glowny = dm_.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {c.podatId}).toString();
+    if (row == kMainRow) {
+        const int main = MainReturnIndex(c.glowny);
+        c.formCode = main < 0 ? -1 : kMainReturnCodes[main];
+    } else if (row > kMainRow) {
+        c.formCode = FormRows()[row - 1].formCode;
+        c.role = FormRows()[row - 1].role;
+    }
+    return c;
+}
+
+void TMainForm::DodajClick() {
+    const int before = CurrentId();
+    RunCommand("TaxpayerAdd");
+    const int added = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
+    ReloadRegister(added > before ? added : before);
+    RefreshRegisterButtons();
+    RefreshFormActions();
+}
+
+void TMainForm::PoprawClick() {
+    const int id = CurrentId();
+    RunCommand("TaxpayerEdit");
+    ReloadRegister(id);
+    RefreshFormActions();
+}
+
+void TMainForm::UsunClick() {
+    const int id = CurrentId();
+    if (id == 0)
+        return;
+    if (DeleteTaxpayer(dm_, id))
+        ReloadRegister(0);
+    RefreshRegisterButtons();
+    RefreshFormActions();
+}
+
+void TMainForm::KopiujClick() {
+    const int id = CurrentId();
+    if (id == 0)
+        return;
+    const int copy = CopyTaxpayer(dm_, id);
+    ReloadRegister(copy ? copy : id);
+    RefreshRegisterButtons();
+    RefreshFormActions();
+}
+
+void TMainForm::ZakonczClick() {
+    if (AskConfirm(QString::fromUtf8("Zakończyć pracę programu?")))
+        close();
+}
+
+void TMainForm::SetShadingCaption() {
+    cieniowanie_->setText(Settings().PrintShading
+                              ? QString::fromUtf8("Wyłącz drukowanie cieniowania")
+                              : QString::fromUtf8("Włącz drukowanie cieniowania"));
+}
+
+void TMainForm::CieniowanieClick() {
+    Settings().PrintShading = !Settings().PrintShading;
+    SetShadingCaption();
+    ShowWarning(Settings().PrintShading
+                    ? QString::fromUtf8("Drukowanie cieniowania zostało włączone.")
+                    : QString::fromUtf8("Drukowanie cieniowania zostało wyłączone."));
+}
+
+void TMainForm::NazwiskoChange(const QString &text) {
+    const int row = model_->FindSurname(text);
+    if (row >= 0)
+        SelectTaxpayer(model_->IdAt(row));
+}
+
+void TMainForm::NipSearchClick() {
+    // The NIP as the box shows it, up to the last digit typed.
+    QString shown = nip_->displayText();
+    const qsizetype blank = shown.indexOf('_');
+    if (blank >= 0)
+        shown.truncate(blank);
+    while (shown.endsWith('-'))
+        shown.chop(1);
+    const int row = model_->FindNip(shown);
+    if (row >= 0)
+        SelectTaxpayer(model_->IdAt(row));
+}
+
+int TMainForm::AttachmentNumber(int row) {
+    if (row == kMainRow || !FormRows()[row - 1].countColumn)
+        return 1;
+    const int count = dm_.Scalar(QString("SELECT %1 FROM Podatnik WHERE PodatId=?")
+                                     .arg(FormRows()[row - 1].countColumn),
+                                 {CurrentId()})
+                          .toInt();
+    return count >= 2 ? chooser_->Choose(count) : 1;
+}
+
+void TMainForm::EditClick(int row) {
+    CommandContext c = Context(row);
+    if (c.podatId == 0 || c.formCode < 0)
+        return;
+    c.nrZal = AttachmentNumber(row);
+    if (c.nrZal == 0)
+        return;
+    if (const CommandHandler *editor = commands::FindEditor(c.formCode))
+        (*editor)(c);
+    else
+        ShowWarning(QString::fromUtf8("Edycja formularza ") + FormSymbols[c.formCode] +
+                    QString::fromUtf8(" nie jest jeszcze dostępna."));
+    ReloadRegister(c.podatId);
+    RefreshFormActions();
+}
+
+void TMainForm::FormAction(int row, PrintMode mode) {
+    CommandContext c = Context(row);
+    if (c.podatId == 0 || c.formCode < 0)
+        return;
+    c.nrZal = AttachmentNumber(row);
+    if (c.nrZal == 0)
+        return;
+    if (c.formCode == kPitB && !dm_.RowExists("PitB", "PodatId=? AND Rodz=? AND NrZal=?",
+                                              {c.podatId, RoleLetters[c.role], c.nrZal}))
+        return;
+    if (row == kMainRow && !dm_.OpenTable(kMainReturnTables[MainReturnIndex(c.glowny)])) {
+        ShowError(dm_.LastError());
+        return;
+    }
+    if (const PrintHandler *printer = commands::FindPrinter(c.formCode))
+        (*printer)(c, mode);
+    else
+        ShowWarning(QString::fromUtf8("Wydruk formularza ") + FormSymbols[c.formCode] +
+                    QString::fromUtf8(" nie jest jeszcze dostępny."));
+}

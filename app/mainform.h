@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/commands.h"
+#include "app/formactions.h"
+#include "app/settingsfile.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTextBrowser;
+class TDM;
+class TRegisterModel;
+class TWyborZal;
+
+// The main window: the taxpayer register, the notes pane and the buttons of
+// every form for the taxpayer and the spouse.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TMainForm(TDM &dm, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The action rows: 0 is the main return, 1 + FormRow the others.
+    static constexpr int kMainRow = 0;
+    static constexpr int kRows = 1 + kFormRowCount;
+    struct ActionRow {
+        QPushButton *edit = nullptr;
+        QAction *overprint = nullptr;
+        QAction *preview = nullptr;
+        QAction *print = nullptr;
+    };
+    const ActionRow &Row(int row) const { return rows_[row]; }
+    QAction *Action(const QString &objectName) const;
+    int CurrentId() const;
+    void SelectTaxpayer(int podatId);
+    TRegisterModel *Register() const { return model_; }
+    TWyborZal *AttachmentChooser() const { return chooser_; }
+
+    void RefreshRegisterButtons();
+    void RefreshFormActions();
+    void ReloadRegister(int keepId);
+
+  protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolbar();
+    QWidget *BuildCentre();
+    QWidget *BuildButtonGroup(const QString &title, int firstRow, int lastRow);
+    QWidget *BuildSearchBar();
+    void ShowNotes();
+    void SetShadingCaption();
+
+    void DodajClick();
+    void PoprawClick();
+    void UsunClick();
+    void KopiujClick();
+    void ZakonczClick();
+    void CieniowanieClick();
+    void NazwiskoChange(const QString &text);
+    void NipSearchClick();
+    void EditClick(int row);
+    void FormAction(int row, PrintMode mode);
+    void RunCommand(const QString &name);
+    // The attachment number for a row's action: 1, the chooser's choice, 0 to stop.
+    int AttachmentNumber(int row);
+    CommandContext Context(int row) const;
+
+    TDM &dm_;
+    TRegisterModel *model_;
+    TWyborZal *chooser_;
+    ProgramSettings settings_;
+    QTableView *grid_ = nullptr;
+    QTextBrowser *notes_ = nullptr;
+    QLineEdit *surname_ = nullptr;
+    QLineEdit *nip_ = nullptr;
+    QAction *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *przelew_ = nullptr,
+            *kopiuj_ = nullptr, *notatki_ = nullptr, *zamknij_ = nullptr, *eksport_ = nullptr,
+            *cieniowanie_ = nullptr, *copyFromGrid_ = nullptr;
+    std::array<ActionRow, kRows> rows_{};
+    QString mainSymbol_ = "PIT-37";
+};
