@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // settings files go to a test folder
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
