@@ -2,10 +2,51 @@
 
 #include "app/dm.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// A key that sorts names in Polish alphabetical order, letter case ignored:
+// A Ą B C Ć D E Ę … Ł … Ń O Ó … S Ś … Z Ź Ż; digits before letters; other
+// accented letters beside their base letter.
+char16_t Weight(QChar c) {
+    static const QString alphabet = QString::fromUtf8("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ");
+    const QChar upper = c.toUpper();
+    qsizetype letter = alphabet.indexOf(upper);
+    bool variant = false;
+    if (letter < 0 && upper.decompositionTag() != QChar::NoDecomposition) {
+        letter = alphabet.indexOf(upper.decomposition().at(0));
+        variant = true;
+    }
+    if (letter >= 0)
+        return char16_t(0x1000 + letter * 2 + variant);
+    if (c.isDigit())
+        return char16_t(0x0800 + c.digitValue());
+    return c.unicode() < 0x0800 ? c.unicode() : char16_t(0x2000);
+}
+
+// A key that sorts names in Polish alphabetical order, letter case ignored:
+// A Ą B C Ć D E Ę … Ł … Ń O Ó … S Ś … Z Ź Ż; digits before letters; other
+// accented letters just after their base letter.
+std::u16string PolishKey(const QString &text) {
+    static const std::array<char16_t, 0x250> table = [] {
+        std::array<char16_t, 0x250> t{};
+        for (char16_t c = 0; c < t.size(); ++c)
+            t[c] = Weight(QChar(c));
+        return t;
+    }();
+    std::u16string key(size_t(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        key[size_t(i)] = c < table.size() ? table[c] : Weight(QChar(c));
+    }
+    return key;
+}
+
+} // namespace
 
 TRegisterModel::TRegisterModel(TDM &dm, QObject *parent) : QAbstractTableModel(parent), dm_(dm) {}
 
@@ -15,34 +56,28 @@ bool TRegisterModel::Reload() {
     const bool ok = dm_.Exec(
         q, "SELECT PodatId, Nazwisko, Imie, Miasto, NIP, Ulica, Posesja, Lokal FROM Podatnik");
     std::vector<Row> rows;
-    struct Keyed {
-        QCollatorSortKey surname, firstName;
-        size_t index;
-    };
-    QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-    std::vector<Keyed> keys;
+    std::vector<std::u16string> keys; // surname, then first name
     while (ok && q.next()) {
         Row r;
         r.id = q.value(0).toInt();
         for (int c = Nazwisko; c < ColumnCount; ++c)
             r.text[c] = q.value(c).toString();
-        r.surnameFolded = r.text[Nazwisko].toUpper();
-        keys.push_back(
-            {collator.sortKey(r.text[Nazwisko]), collator.sortKey(r.text[Imie]), rows.size()});
+        keys.push_back(PolishKey(r.text[Nazwisko]) + u'\x01' + PolishKey(r.text[Imie]));
         rows.push_back(std::move(r));
     }
-    std::stable_sort(keys.begin(), keys.end(), [&](const Keyed &a, const Keyed &b) {
-        if (int c = a.surname.compare(b.surname))
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (const int c = keys[a].compare(keys[b]))
             return c < 0;
-        if (int c = a.firstName.compare(b.firstName))
-            return c < 0;
-        return rows[a.index].id < rows[b.index].id;
+        return rows[a].id < rows[b].id;
     });
     beginResetModel();
     rows_.clear();
     rows_.reserve(rows.size());
-    for (const Keyed &k : keys)
-        rows_.push_back(std::move(rows[k.index]));
+    for (std::uint32_t i : order)
+        rows_.push_back(std::move(rows[i]));
     endResetModel();
     return ok;
 }
@@ -59,9 +94,8 @@ int TRegisterModel::RowOf(int podatId) const {
 }
 
 int TRegisterModel::FindSurname(const QString &prefix) const {
-    const QString folded = prefix.toUpper();
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].surnameFolded.startsWith(folded))
+        if (rows_[i].text[Nazwisko].startsWith(prefix, Qt::CaseInsensitive))
             return int(i);
     return -1;
 }

@@ -33,7 +33,6 @@ class TRegisterModel : public QAbstractTableModel {
     struct Row {
         int id = 0;
         QString text[ColumnCount]; // Lp is left empty: it is the row's position
-        QString surnameFolded;
     };
     TDM &dm_;
     std::vector<Row> rows_;
