@@ -60,3 +60,43 @@ QIcon ProgramIcon() {
     p.drawText(pixmap.rect(), Qt::AlignCenter, "PIT");
     return QIcon(pixmap);
 }
+
+QIcon AlignmentIcon(Qt::Alignment alignment) {
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    const int lengths[] = {16, 10, 14, 8};
+    for (int i = 0; i < 4; ++i) {
+        const int length = lengths[i];
+        const int x = alignment & Qt::AlignHCenter ? (20 - length) / 2
+                      : alignment & Qt::AlignRight ? 18 - length
+                                                   : 2;
+        p.drawLine(x, 4 + i * 4, x + length, 4 + i * 4);
+    }
+    return QIcon(pixmap);
+}
+
+QIcon BulletsIcon() {
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawEllipse(QPointF(4, 5 + i * 5), 1.6, 1.6);
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.drawLine(8, 5 + i * 5, 18, 5 + i * 5);
+    }
+    return QIcon(pixmap);
+}
+
+QIcon LetterIcon(const QString &letter, const QFont &font) {
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setPen(QColor(30, 30, 30));
+    QFont f = font;
+    f.setPixelSize(15);
+    p.setFont(f);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}

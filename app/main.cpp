@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "app/icons.h"
 #include "app/mainform.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
         ShowWarning(QString::fromUtf8("Utworzono nową bazę danych programu: ") +
                     QDir::toNativeSeparators(dm.DatabasePath()));
     dm.OpenDataStore();
+    RegisterRegisterWindows(dm);
     TMainForm form(dm);
     form.show();
     return app.exec();

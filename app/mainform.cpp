@@ -96,7 +96,10 @@ void TMainForm::BuildActions() {
     usun_ = make("Usun", QString::fromUtf8("&Usuń"), &TMainForm::UsunClick);
     przelew_ = make("Przelew", "P&rzelew", [this] { RunCommand("Transfer"); });
     kopiuj_ = make("Kopiuj", "Kopiuj", &TMainForm::KopiujClick);
-    notatki_ = make("Notatki", "No&tatki", [this] { RunCommand("Notes"); });
+    notatki_ = make("Notatki", "No&tatki", [this] {
+        RunCommand("Notes");
+        ShowNotes();
+    });
     zamknij_ = make("Zamknij", "&Zamknij", &QWidget::close);
     eksport_ = make("Eksport", "&Eksport wybranych zestawów", [this] { RunCommand("ExportSets"); });
     cieniowanie_ = make("Cieniowanie", "Cieniowanie", &TMainForm::CieniowanieClick);
@@ -157,6 +160,8 @@ void TMainForm::BuildToolbar() {
     bar->setObjectName("Toolbar");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, kopiuj_, notatki_, zamknij_})
+        a->setShortcut(QKeySequence::mnemonic(a->text()));
     for (QAction *a : {dodaj_, popraw_, usun_, przelew_, kopiuj_, notatki_})
         bar->addAction(a);
     auto *spacer = new QWidget(bar);
@@ -390,10 +395,11 @@ CommandContext TMainForm::Context(int row) const {
 }
 
 void TMainForm::DodajClick() {
-    const int before = CurrentId();
+    const int current = CurrentId();
+    const int lastBefore = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
     RunCommand("TaxpayerAdd");
-    const int added = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
-    ReloadRegister(added > before ? added : before);
+    const int lastAfter = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
+    ReloadRegister(lastAfter > lastBefore ? lastAfter : current);
     RefreshRegisterButtons();
     RefreshFormActions();
 }

@@ -44,8 +44,8 @@ TEST_F(MainWindow, EmptyRegisterDisablesEveryTaxpayerCommand) {
 }
 
 TEST_F(MainWindow, CurrentTaxpayerDecidesTheFormButtons) {
-    const int kowalski = AddTaxpayer({{"Nazwisko", "Kowalski"}, {"Glowny", "PIT-37"},
-                                      {"PitO", 1}, {"Notatki", "<b>pilne</b>"}});
+    const int kowalski = AddTaxpayer(
+        {{"Nazwisko", "Kowalski"}, {"Glowny", "PIT-37"}, {"PitO", 1}, {"Notatki", "<b>pilne</b>"}});
     AddTaxpayer({{"Nazwisko", "Nowak"}, {"Glowny", "PIT-36"}, {"PitBPod", 1}});
     Insert("Pit37", {{"PodatId", kowalski}});
     auto form = Open();
@@ -57,7 +57,10 @@ TEST_F(MainWindow, CurrentTaxpayerDecidesTheFormButtons) {
     EXPECT_TRUE(form->Row(1 + kRowPitO).edit->isEnabled());
     EXPECT_FALSE(form->Row(1 + kRowPitO).overprint->isEnabled());
     EXPECT_FALSE(form->Row(1 + kRowPitB).edit->isEnabled());
-    EXPECT_TRUE(form->findChild<QWidget *>("NotatkiPane")->property("plainText").toString().contains("pilne"));
+    EXPECT_TRUE(form->findChild<QWidget *>("NotatkiPane")
+                    ->property("plainText")
+                    .toString()
+                    .contains("pilne"));
 
     // typing a surname moves the register
     QTest::keyClicks(form->findChild<QLineEdit *>("EdNazwisko"), "now");
@@ -68,8 +71,11 @@ TEST_F(MainWindow, CurrentTaxpayerDecidesTheFormButtons) {
 }
 
 TEST_F(MainWindow, CancelledAttachmentChooserOpensNothing) {
-    const int id = AddTaxpayer({{"Nazwisko", "Kowalski"}, {"Glowny", "PIT-36"}, {"PitO", 3},
-                                {"PitBPod", 2}, {"PitZGPod", 2}});
+    const int id = AddTaxpayer({{"Nazwisko", "Kowalski"},
+                                {"Glowny", "PIT-36"},
+                                {"PitO", 3},
+                                {"PitBPod", 2},
+                                {"PitZGPod", 2}});
     int opened = 0;
     for (int code : {kPitO, kPitB, kPitZG})
         commands::RegisterEditor(code, [&](const CommandContext &) { ++opened; });

@@ -26,8 +26,9 @@ TEST_F(Register, OrderIsPolishSurnameThenFirstNameAndLpIsPositional) {
     QStringList order;
     for (int r = 0; r < m.rowCount(); ++r)
         order << Cell(m, r, TRegisterModel::Nazwisko) + " " + Cell(m, r, TRegisterModel::Imie);
-    EXPECT_EQ(order, QStringList({QString::fromUtf8("Adamczyk Łucja"), "Adamczyk Zofia", "Sowa Ewa",
-                                  QString::fromUtf8("Ślusarz Jan"), QString::fromUtf8("Żak Anna")}));
+    EXPECT_EQ(order,
+              QStringList({QString::fromUtf8("Adamczyk Łucja"), "Adamczyk Zofia", "Sowa Ewa",
+                           QString::fromUtf8("Ślusarz Jan"), QString::fromUtf8("Żak Anna")}));
     EXPECT_EQ(Cell(m, 0, TRegisterModel::Lp), "1");
 
     const int second = m.IdAt(1);
@@ -50,8 +51,11 @@ TEST_F(Register, SearchBySurnamePrefixAndNip) {
         QString text;
         QString found; // surname, or empty when nothing is found
     } cases[] = {
-        {"now", "Nowak"},           {"NOWAKO", "Nowakowski"}, {QString::fromUtf8("łę"), QString::fromUtf8("Łęcki")},
-        {"x", ""},                  {"", QString::fromUtf8("Łęcki")},
+        {"now", "Nowak"},
+        {"NOWAKO", "Nowakowski"},
+        {QString::fromUtf8("łę"), QString::fromUtf8("Łęcki")},
+        {"x", ""},
+        {"", QString::fromUtf8("Łęcki")},
     };
     for (const Case &c : cases) {
         const int row = m.FindSurname(c.text);
@@ -67,8 +71,8 @@ TEST_F(Register, DeleteRemovesEveryRowOfTheTaxpayerAndNoOther) {
     const int id = AddTaxpayer({{"Nazwisko", "Nowak"}, {"Imie", "Jan"}});
     const int other = AddTaxpayer({{"Nazwisko", "Inny"}});
     const QStringList perForm = {"Pit36", "Pit36L", "Pit37", "Pit38", "PitD", "Pit2K", "PitO"};
-    const QStringList perPerson = {"PitB", "PitM", "PitZ", "PitZG", "NIP1", "Nip3",
-                                   "OdlRehab", "Utrata", "Zagranica", "Kwoty"};
+    const QStringList perPerson = {"PitB", "PitM",     "PitZ",   "PitZG",     "NIP1",
+                                   "Nip3", "OdlRehab", "Utrata", "Zagranica", "Kwoty"};
     for (int who : {id, other}) {
         for (const QString &t : perForm)
             Insert(t, {{"PodatId", who}});
@@ -107,13 +111,20 @@ TEST_F(Register, FailedDeleteLeavesTheTaxpayerWhole) {
 }
 
 TEST_F(Register, CopyKeepsNamesAndAddressesAndFilesPit36Individually) {
-    const int id = AddTaxpayer({{"Nazwisko", "Nowak"},    {"Imie", "Jan"},
-                                {"Glowny", "PIT-37"},     {"Sposob", 1},
-                                {"Pesel", "44051401458"}, {"Kraj", "Polska"},
-                                {"Miasto", "Warszawa"},   {"UrzadId", 3},
-                                {"DataUr", "1944-05-14"}, {"MNazwisko", "Nowak"},
-                                {"MImie", "Ewa"},         {"MPesel", "44051401359"},
-                                {"PitO", 2},              {"Notatki", "tekst"},
+    const int id = AddTaxpayer({{"Nazwisko", "Nowak"},
+                                {"Imie", "Jan"},
+                                {"Glowny", "PIT-37"},
+                                {"Sposob", 1},
+                                {"Pesel", "44051401458"},
+                                {"Kraj", "Polska"},
+                                {"Miasto", "Warszawa"},
+                                {"UrzadId", 3},
+                                {"DataUr", "1944-05-14"},
+                                {"MNazwisko", "Nowak"},
+                                {"MImie", "Ewa"},
+                                {"MPesel", "44051401359"},
+                                {"PitO", 2},
+                                {"Notatki", "tekst"},
                                 {"Konto", "1234"}});
     const int copy = CopyTaxpayer(*dm, id);
     ASSERT_GT(copy, id);
@@ -228,7 +239,8 @@ TEST_F(FormActions, ClosedRegisterChangesNothing) {
     Reopen();
     EXPECT_FALSE(ComputeFormActions(*dm, 1).has_value());
     ASSERT_EQ(messages.entries.size(), 1u);
-    EXPECT_EQ(messages.entries[0].text, QString::fromUtf8("Nie udało się otworzyć pliku: Podatnik.db"));
+    EXPECT_EQ(messages.entries[0].text,
+              QString::fromUtf8("Nie udało się otworzyć pliku: Podatnik.db"));
 }
 
 TEST(PrintLoop, CopiesAndCollation) {

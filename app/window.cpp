@@ -1,0 +1,33 @@
+#include "app/window.h"
+
+#include <QSettings>
+
+void TWindow::SetBounds(const QRect &r) {
+    SetLeft(r.left());
+    SetTop(r.top());
+    Width = r.width();
+    Height = r.height();
+}
+
+bool TWindow::LoadPlacement() {
+    QSettings settings("Vostrel", application_);
+    settings.beginGroup(WindowName);
+    const QStringList keys = settings.childKeys();
+    for (const char *key : {"Left", "Top", "Width", "Height"})
+        if (!keys.contains(key))
+            return false; // an incomplete placement is ignored
+    SetLeft(settings.value("Left").toInt());
+    SetTop(settings.value("Top").toInt());
+    Width = settings.value("Width").toInt();
+    Height = settings.value("Height").toInt();
+    return true;
+}
+
+void TWindow::SavePlacement() const {
+    QSettings settings("Vostrel", application_);
+    settings.beginGroup(WindowName);
+    settings.setValue("Left", left_);
+    settings.setValue("Top", top_);
+    settings.setValue("Width", Width);
+    settings.setValue("Height", Height);
+}

@@ -1,0 +1,28 @@
+#include "app/windows.h"
+
+#include "app/commands.h"
+#include "app/domyslnefrm.h"
+#include "app/editorfrm.h"
+#include "taxpayers/biurofrm.h"
+#include "taxpayers/podatnikfrm.h"
+#include "taxpayers/urzedytbl.h"
+
+void RegisterRegisterWindows(TDM &dm) {
+    TDM *d = &dm;
+    commands::Register("TaxpayerAdd",
+                       [d](const CommandContext &c) { TPodatnikFrm(*d, 0, c.parent).exec(); });
+    commands::Register("TaxpayerEdit", [d](const CommandContext &c) {
+        if (c.podatId)
+            TPodatnikFrm(*d, c.podatId, c.parent).exec();
+    });
+    commands::Register("TaxOffices",
+                       [d](const CommandContext &c) { TUrzedyTbl(*d, c.parent).Run(); });
+    commands::Register("Defaults",
+                       [d](const CommandContext &c) { TDomyslneFrm(*d, c.parent).exec(); });
+    commands::Register("Notes", [d](const CommandContext &c) {
+        if (c.podatId)
+            TEditorFrm(*d, c.podatId, c.parent).exec();
+    });
+    commands::Register("OfficeData",
+                       [d](const CommandContext &c) { TBiuroFrm(*d, c.parent).exec(); });
+}

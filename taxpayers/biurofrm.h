@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class TDM;
+
+// The accounting office's own data and its representative.
+class TBiuroFrm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TBiuroFrm(TDM &dm, QWidget *parent = nullptr);
+    void PostBtnClick();
+    void RefreshMarkers();
+
+    QLineEdit *EdNIP, *EdNazwa, *EdAdresKor, *EdKraj, *EdWojew, *EdPowiat, *EdGmina, *EdUlica,
+        *EdPosesja, *EdLokal, *EdMiasto, *EdPoczta, *EdKodPoczt, *EdRepNIP, *EdRepNazwisko,
+        *EdRepImie, *EdRepAdresKor;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    TDM &dm_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TDateBox;
+class TDM;
+class TPodzial;
+
+// The boxes of one person's identity, address and account; the spouse's are
+// stored in the columns with the prefix M.
+struct PersonBoxes {
+    QLineEdit *NIP = nullptr, *Nazwisko = nullptr, *Imie = nullptr;
+    TDateBox *DataUr = nullptr;
+    QLineEdit *Pesel = nullptr, *Wojew = nullptr, *Powiat = nullptr, *Gmina = nullptr,
+              *Ulica = nullptr, *Posesja = nullptr, *Lokal = nullptr, *Miasto = nullptr,
+              *KodPoczt = nullptr, *Poczta = nullptr, *Konto = nullptr;
+    QPushButton *DataUrFromPesel = nullptr;
+};
+
+// One attachment of the "Załączniki" group: a check box or a count for the
+// taxpayer and, where the form has one, for the spouse.
+struct AttachmentControls {
+    int formCode;
+    const char *taxpayerColumn;
+    const char *spouseColumn; // nullptr: none
+    bool isCount;
+    QWidget *taxpayer = nullptr; // QCheckBox or QSpinBox
+    QWidget *spouse = nullptr;
+    QLabel *label = nullptr;
+};
+
+// Creates or corrects one taxpayer of the register.
+class TPodatnikFrm : public QDialog {
+    Q_OBJECT
+  public:
+    // podatId 0 opens a new taxpayer.
+    TPodatnikFrm(TDM &dm, int podatId, QWidget *parent = nullptr);
+    ~TPodatnikFrm() override;
+    int PodatId() const { return podatId_; }
+
+    PersonBoxes Taxpayer, Spouse;
+    QTabWidget *Pages = nullptr;
+    QButtonGroup *EdSposob = nullptr;
+    QButtonGroup *EdForm = nullptr;
+    QComboBox *EdUrzad = nullptr;
+    QPushButton *UrzedyBtn = nullptr, *MNazwiskoBtn = nullptr, *AdresBtn = nullptr;
+    std::vector<AttachmentControls> Attachments;
+    AttachmentControls *Attachment(const char *taxpayerColumn);
+
+    void PostBtnClick();
+    void RefreshAvailability();
+    void RefreshMarkers();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    QWidget *BuildPersonPage(PersonBoxes &p, bool spouse);
+    QGroupBox *BuildAddress(PersonBoxes &p, bool spouse);
+    QWidget *BuildSide();
+    QGroupBox *BuildAttachments();
+    void AddTypeAhead(PersonBoxes &p, bool spouse);
+    void FillOfficeList(int selectId);
+    int SelectedOfficeId() const;
+    void LoadNew();
+    void LoadExisting();
+    void BoxLeft(QLineEdit *box);
+    void CompleteAddress(PersonBoxes &p, QLineEdit *box);
+    bool Validate();
+    bool Save();
+    int MainReturn() const; // 0 PIT-36 … 3 PIT-38
+    bool IsJoint() const;
+    PersonBoxes *OwnerOf(QLineEdit *box);
+
+    TDM &dm_;
+    int podatId_;
+    TPodzial *podzial_;
+};
