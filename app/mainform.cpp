@@ -479,13 +479,21 @@ int TMainForm::AttachmentNumber(int row) {
     return count >= 2 ? chooser_->Choose(count) : 1;
 }
 
-void TMainForm::EditClick(int row) {
+std::optional<CommandContext> TMainForm::Target(int row) {
     CommandContext c = Context(row);
     if (c.podatId == 0 || c.formCode < 0)
-        return;
+        return std::nullopt;
     c.nrZal = AttachmentNumber(row);
     if (c.nrZal == 0)
+        return std::nullopt;
+    return c;
+}
+
+void TMainForm::EditClick(int row) {
+    const std::optional<CommandContext> target = Target(row);
+    if (!target)
         return;
+    const CommandContext &c = *target;
     if (const CommandHandler *editor = commands::FindEditor(c.formCode))
         (*editor)(c);
     else
@@ -496,12 +504,10 @@ void TMainForm::EditClick(int row) {
 }
 
 void TMainForm::FormAction(int row, PrintMode mode) {
-    CommandContext c = Context(row);
-    if (c.podatId == 0 || c.formCode < 0)
+    const std::optional<CommandContext> target = Target(row);
+    if (!target)
         return;
-    c.nrZal = AttachmentNumber(row);
-    if (c.nrZal == 0)
-        return;
+    const CommandContext &c = *target;
     if (c.formCode == kPitB && !dm_.RowExists("PitB", "PodatId=? AND Rodz=? AND NrZal=?",
                                               {c.podatId, RoleLetters[c.role], c.nrZal}))
         return;

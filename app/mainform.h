@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -72,6 +73,9 @@ class TMainForm : public QMainWindow {
     // The attachment number for a row's action: 1, the chooser's choice, 0 to stop.
     int AttachmentNumber(int row);
     CommandContext Context(int row) const;
+    // The current taxpayer's form of a row with its attachment number; nothing
+    // when there is no taxpayer or the user cancelled the choice.
+    std::optional<CommandContext> Target(int row);
 
     TDM &dm_;
     TRegisterModel *model_;
