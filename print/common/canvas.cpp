@@ -1,0 +1,41 @@
+#include "print/common/canvas.h"
+
+QRect PitCanvas::Rect(double left, double top, double width, double height) const {
+    const int x0 = X(left), y0 = Y(top);
+    return QRect(QPoint(x0, y0), QPoint(X(left + width), Y(top + height)));
+}
+
+void PitCanvas::SetFont(const QFont &font) {
+    font_ = QFont(font, painter_.device());
+    painter_.setFont(font_);
+}
+
+int PitCanvas::TextWidth(const QString &text) const {
+    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+}
+
+int PitCanvas::TextHeight() const {
+    return QFontMetrics(font_, painter_.device()).height();
+}
+
+void PitCanvas::DrawRect(const QRect &r, const QPen &pen, const QBrush &brush) {
+    painter_.setPen(pen);
+    painter_.setBrush(brush);
+    // the rectangle's corners are the given points, inclusive
+    painter_.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+}
+
+void PitCanvas::DrawLine(int x1, int y1, int x2, int y2, const QPen &pen) {
+    painter_.setPen(pen);
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PitCanvas::DrawText(int x, int y, const QString &text, const QColor &color,
+                         const QColor *opaqueBackground) {
+    const QFontMetrics metrics(font_, painter_.device());
+    if (opaqueBackground)
+        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                          *opaqueBackground);
+    painter_.setPen(color);
+    painter_.drawText(x, y + metrics.ascent(), text);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+// A page being drawn: the painter and the conversion from millimetres to its
+// device units. Print controls and page layouts draw through it, so the same
+// page goes to the screen, a printer, a PDF file or an image.
+class PitCanvas {
+  public:
+    PitCanvas(QPainter &painter, double dpiX, double dpiY)
+        : painter_(painter), dpiX_(dpiX), dpiY_(dpiY) {}
+    virtual ~PitCanvas() = default;
+
+    int X(double mm) const { return qRound(mm * dpiX_ / 25.4); }
+    int Y(double mm) const { return qRound(mm * dpiY_ / 25.4); }
+    QRect Rect(double left, double top, double width, double height) const;
+    double DpiX() const { return dpiX_; }
+    double DpiY() const { return dpiY_; }
+
+    QPainter &Painter() { return painter_; }
+    void SetFont(const QFont &font);
+    const QFont &Font() const { return font_; }
+    int TextWidth(const QString &text) const;
+    int TextHeight() const; // the height of a line of the current font
+
+    // Drawing operations; a recording canvas overrides them to keep a log.
+    virtual void DrawRect(const QRect &r, const QPen &pen, const QBrush &brush);
+    virtual void DrawLine(int x1, int y1, int x2, int y2, const QPen &pen);
+    // Text with its top at y; opaque text is drawn on the background colour.
+    virtual void DrawText(int x, int y, const QString &text, const QColor &color,
+                          const QColor *opaqueBackground = nullptr);
+
+  private:
+    QPainter &painter_;
+    double dpiX_, dpiY_;
+    QFont font_;
+};

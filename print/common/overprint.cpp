@@ -1,0 +1,46 @@
+#include "print/common/overprint.h"
+
+#include "app/dm.h"
+#include "app/globals.h"
+#include "print/common/canvas.h"
+#include "print/common/prn.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+void DrawOverprint(TDM &dm, const OverprintPage &page, PitCanvas &canvas, QPoint printableOffset) {
+    QFont font(Settings().PrintFontName);
+    font.setPointSize(Settings().PrintFontSize);
+    canvas.SetFont(font);
+    TPrn prn(canvas);
+    if (page.upperCase)
+        prn.SetUpperCase();
+    const int dx = prn.MmToDotsX(dm.MarginLeft(page.formCode, page.page)) - printableOffset.x();
+    const int dy = prn.MmToDotsY(dm.MarginTop(page.formCode, page.page)) - printableOffset.y();
+    for (const OverprintItem &item : page.items) {
+        if (item.printed && !item.printed())
+            continue;
+        const int x = prn.MmToDotsX(dm.FieldShiftX(page.formCode, item.pole) + item.x) + dx;
+        const int y = prn.MmToDotsY(dm.FieldShiftY(page.formCode, item.pole) + item.y) + dy;
+        item.print(prn, x, y);
+    }
+}
+
+QString OverprintJobTitle(int formCode, int page) {
+    return TDM::FormSymbol(formCode) + " - Strona " + QString::number(page);
+}
+
+bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer) {
+    printer.setDocName(OverprintJobTitle(page.formCode, page.page));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    const int dpi = printer.resolution();
+    const QPoint offset = printer.pageLayout().paintRectPixels(dpi).topLeft() -
+                          printer.pageLayout().fullRectPixels(dpi).topLeft();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PitCanvas canvas(painter, printer.logicalDpiX(), printer.logicalDpiY());
+    DrawOverprint(dm, page, canvas, offset);
+    return painter.end();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/money.h"
+
+#include <QDate>
+#include <QFont>
+#include <QStringList>
+
+class PitCanvas;
+
+// Writes the values of one overprint page straight onto the printer canvas.
+// x and y are device dots measured on the canvas; the offsets of the combs
+// are millimetres added to x after conversion.
+class TPrn {
+  public:
+    explicit TPrn(PitCanvas &canvas) : canvas_(canvas) {}
+
+    int MmToDotsX(double mm) const;
+    int MmToDotsY(double mm) const;
+    void SetUpperCase() { caseMode_ = 1; }
+
+    void PrintLeft(int x, int y, const QString &text);
+    void PrintRight(int x, int y, const QString &text);
+    void PrintMark(int x, int y);
+    void PrintNip(int x, int y, const QString &text);
+    void PrintNip13(int x, int y, const QString &text);
+    void PrintDate(int x, int y, const QDate &date);
+    void PrintYear(int x, int y, int year);
+    void PrintTwoDigits(int x, int y, int number);
+    void PrintLines(int x, int y, const QStringList &lines);
+    void PrintCells14(int x, int y, const QString &text);
+    void PrintCells11(int x, int y, const QString &text);
+    void PrintCells5(int x, int y, const QString &text);
+    void PrintSpaced13(int x, int y, const QString &text);
+    void PrintSpaced(int x, int y, const QString &text);
+    // Amounts right-aligned at x: with grosze, or in whole zlotys.
+    void PrintAmount(int x, int y, Money value, bool wholeZloty);
+
+  private:
+    QString Converted(const QString &text) const;
+    void PrintAt(int x, int y, const QString &text, const double *offsets, int count,
+                 bool rightAligned);
+    PitCanvas &canvas_;
+    int caseMode_ = 0;
+};
