@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/domyslnefrm.h"
 #include "app/editorfrm.h"
+#include "print/common/korektafrm.h"
 #include "taxpayers/biurofrm.h"
 #include "taxpayers/podatnikfrm.h"
 #include "taxpayers/urzedytbl.h"
@@ -23,6 +24,9 @@ void RegisterRegisterWindows(TDM &dm) {
         if (c.podatId)
             TEditorFrm(*d, c.podatId, c.parent).exec();
     });
+    commands::Register("PrintFont", [](const CommandContext &c) { TFontForm(c.parent).exec(); });
+    commands::Register("PrintCorrections",
+                       [d](const CommandContext &c) { TKorektaFrm(*d, c.parent).exec(); });
     commands::Register("OfficeData",
                        [d](const CommandContext &c) { TBiuroFrm(*d, c.parent).exec(); });
 }
