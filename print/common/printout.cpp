@@ -1,0 +1,63 @@
+#include "print/common/printout.h"
+
+#include "app/globals.h"
+#include "print/common/canvas.h"
+#include "print/common/report.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <map>
+
+std::vector<TPitPage *> FormPrintout::Pages() const {
+    std::vector<TPitPage *> out;
+    for (const auto &p : pages)
+        out.push_back(p.get());
+    return out;
+}
+
+namespace printouts {
+
+namespace {
+std::map<int, PrintoutFactory> &Registry() {
+    static std::map<int, PrintoutFactory> registry;
+    return registry;
+}
+} // namespace
+
+void Register(int formCode, PrintoutFactory factory) {
+    Registry()[formCode] = std::move(factory);
+}
+
+const PrintoutFactory *Find(int formCode) {
+    auto it = Registry().find(formCode);
+    return it == Registry().end() ? nullptr : &it->second;
+}
+
+std::vector<int> Registered() {
+    std::vector<int> codes;
+    for (const auto &[code, _] : Registry())
+        codes.push_back(code);
+    return codes;
+}
+
+} // namespace printouts
+
+bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint) {
+    if (!overprint)
+        return report::SavePdf(printout.Pages(), path, printout.title);
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(printout.title);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    for (int page = 1; page <= int(printout.pages.size()); ++page) {
+        if (page > 1)
+            writer.newPage();
+        PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
+        DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
+    }
+    return painter.end();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "print/common/overprint.h"
+#include "print/common/page.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDM;
+
+// What one form prints for one taxpayer: its full-print pages and, per page,
+// its overprint. Made for one preview, print or overprint and freed after.
+struct FormPrintout {
+    int formCode = 0;
+    QString title; // the form's symbol, the print job's name
+    std::vector<std::unique_ptr<TPitPage>> pages;
+    std::function<OverprintPage(int page)> overprint;
+
+    std::vector<TPitPage *> Pages() const;
+};
+
+// Which form to print: the taxpayer, the person (0 taxpayer, 1 spouse) and
+// the attachment number.
+struct PrintTarget {
+    int podatId = 0;
+    int role = 0;
+    int nrZal = 1;
+};
+
+// Loads the form for the target; nothing when it cannot be loaded (the
+// reason has been shown).
+using PrintoutFactory =
+    std::function<std::unique_ptr<FormPrintout>(TDM &dm, const PrintTarget &target)>;
+
+namespace printouts {
+void Register(int formCode, PrintoutFactory factory);
+const PrintoutFactory *Find(int formCode);
+std::vector<int> Registered();
+} // namespace printouts
+
+// Writes the form to a PDF file: the full pages, or with overprint the values
+// alone as they go onto the pre-printed form (every overprint page).
+bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint);

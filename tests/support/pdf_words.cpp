@@ -1,0 +1,33 @@
+#include "tests/support/pdf_words.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+std::vector<PdfWord> PdfWords(const QString &path) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", path, "-"});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    static const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                         "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    const double mm = 25.4 / 72;
+    int page = 0;
+    for (const QString &line : html.split('\n')) {
+        if (line.contains("<page "))
+            ++page;
+        const auto m = word.match(line);
+        if (m.hasMatch())
+            words.push_back({page, m.captured(5), m.captured(1).toDouble() * mm,
+                             m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm,
+                             m.captured(4).toDouble() * mm});
+    }
+    return words;
+}
+
+const PdfWord *FindWord(const std::vector<PdfWord> &words, const QString &text, int page) {
+    for (const PdfWord &w : words)
+        if (w.text == text && (page == 0 || w.page == page))
+            return &w;
+    return nullptr;
+}
