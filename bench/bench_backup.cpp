@@ -1,0 +1,181 @@
+// Backup and restore of a 200 MB store to a folder, against cp of the same
+// file in the same run (target: at most 1.2 times cp).
+#include "app/datafolder.h"
+#include "app/dm.h"
+#include "tools/archive/toolmessages.h"
+#include "tools/backup/backup.h"
+#include "tools/restore/restore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr qint64 kStoreBytes = 200LL << 20;
+constexpr int kNoteBytes = 10000;
+constexpr double kTarget = 1.2;
+
+struct Folders {
+    QTemporaryDir root;
+    QString data, archive, restored, live, copy;
+    double cpSeconds = 0;
+};
+
+Folders &Work() {
+    static Folders folders;
+    return folders;
+}
+
+QString Make(const QString &name) {
+    const QString path = Work().root.filePath(name);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString RandomNote() {
+    QString note(kNoteBytes, Qt::Uninitialized);
+    for (QChar &c : note)
+        c = QChar('a' + QRandomGenerator::global()->bounded(26));
+    return note;
+}
+
+// A store of taxpayers with long notes, until the file reaches 200 MB.
+void FillStore(const QString &folder) {
+    TDM dm(folder);
+    dm.Connect(true);
+    dm.Db().transaction();
+    QSqlQuery q(dm.Db());
+    q.prepare("INSERT INTO Podatnik (Nazwisko, Imie, Notatki) VALUES (?, 'Jan', ?)");
+    const QString note = RandomNote();
+    const qint64 rows = kStoreBytes / (kNoteBytes + 100);
+    for (qint64 i = 0; i < rows; ++i) {
+        q.addBindValue(QString("Nowak%1").arg(i));
+        q.addBindValue(QString::number(i) + note);
+        q.exec();
+    }
+    dm.Db().commit();
+}
+
+double Seconds(const std::function<void()> &action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool Cp(const QString &from, const QString &to) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    char *argv[] = {const_cast<char *>("cp"), const_cast<char *>(a.constData()),
+                    const_cast<char *>(b.constData()), nullptr};
+    pid_t pid;
+    int status = -1;
+    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv, environ) == 0)
+        waitpid(pid, &status, 0);
+    return status == 0;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs the action once per iteration, times it, and reports its ratio to cp.
+void Measure(benchmark::State &state, const std::function<bool()> &action,
+             const std::function<void()> &reset = {}) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (reset)
+            reset();
+        bool done = false;
+        times.push_back(Seconds([&] { done = action(); }));
+        if (!done) {
+            state.SkipWithError("the backup or restore failed");
+            return;
+        }
+        state.SetIterationTime(times.back());
+    }
+    state.counters["x_cp"] = Median(times) / Work().cpSeconds;
+    state.counters["target_x_cp"] = kTarget;
+}
+
+void BM_Cp(benchmark::State &state) {
+    const QString store = datafolder::DatabasePath(Work().data);
+    Measure(state, [&] { return Cp(store, QDir(Work().copy).filePath("Ulvo2007.db")); });
+}
+
+void BM_Backup(benchmark::State &state) {
+    archive::QuietReport report;
+    Measure(state, [&] {
+        return backup::ToFolder(Work().data, datafolder::StoreFiles(), Work().archive, report) ==
+               archive::JobResult::Done;
+    });
+}
+
+void BM_RestoreIntoEmptyFolder(benchmark::State &state) {
+    archive::QuietReport report;
+    const QString restored = datafolder::DatabasePath(Work().restored);
+    Measure(
+        state,
+        [&] {
+            return restore::FromFolder(Work().restored, Work().archive, report) ==
+                   archive::JobResult::Done;
+        },
+        [&] { QFile::remove(restored); });
+}
+
+void BM_RestoreOverTheStore(benchmark::State &state) {
+    archive::QuietReport report;
+    Measure(state, [&] {
+        return restore::FromFolder(Work().live, Work().archive, report) == archive::JobResult::Done;
+    });
+}
+
+BENCHMARK(BM_Cp)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Backup)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreIntoEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreOverTheStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    ConsoleToolSink quiet; // a failure stops its benchmark with an error
+    ScopedMessageSink guard(&quiet);
+    Folders &work = Work();
+    work.data = Make("data");
+    work.archive = Make("archive");
+    work.restored = Make("restored");
+    work.live = Make("live");
+    work.copy = Make("copy");
+    FillStore(work.data);
+    QFile::copy(datafolder::DatabasePath(work.data), datafolder::DatabasePath(work.live));
+    archive::QuietReport report; // the restores read this archive even when run alone
+    backup::ToFolder(work.data, datafolder::StoreFiles(), work.archive, report);
+    std::vector<double> cp;
+    for (int i = 0; i < 5; ++i)
+        cp.push_back(Seconds([&] {
+            Cp(datafolder::DatabasePath(work.data), QDir(work.copy).filePath("Ulvo2007.db"));
+        }));
+    work.cpSeconds = Median(cp);
+    std::printf("store %lld bytes, cp %.1f ms; target: backup and restore each at most %.1f x cp\n",
+                QFile(datafolder::DatabasePath(work.data)).size(), work.cpSeconds * 1000, kTarget);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const QString &text : quiet.texts)
+        if (!text.contains(QString::fromUtf8("pomyślnie")))
+            std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    return 0;
+}

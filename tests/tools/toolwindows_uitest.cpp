@@ -1,0 +1,145 @@
+#include "tests/tools/tool_fixture.h"
+#include "tools/archive/drive.h"
+#include "tools/backup/backupfrm.h"
+#include "tools/restore/odtwform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+std::vector<std::unique_ptr<archive::Drive>> Disks(const QString &root, int count) {
+    std::vector<std::unique_ptr<archive::Drive>> drives;
+    for (int i = 0; i < count; ++i)
+        drives.push_back(
+            std::make_unique<archive::FolderDisk>(root + QString("/stacja%1").arg(i), 1440 * 1024));
+    return drives;
+}
+
+class ToolWindows : public ToolTest {
+  protected:
+    template <typename T> T *Child(QWidget &form, const char *name) {
+        T *child = form.findChild<T *>(name);
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+    void ChooseFolder(QWidget &form, const QString &folder) {
+        Child<QRadioButton>(form, "RbFolder")->click();
+        Child<QLineEdit>(form, "EdFolder")->setText(folder);
+    }
+    void Start(QWidget &form) {
+        QTest::mouseClick(Child<QPushButton>(form, "StartBtn"), Qt::LeftButton);
+    }
+
+    QString data = Folder("data");
+    QString target = Folder("target");
+    QStringList files = Fill(data, {{"a.db", Pattern(5000, 1)}, {"b.db", Pattern(10, 2)}});
+};
+
+TEST_F(ToolWindows, CaptionsAndTheStatusLineNameTheToolAndTheDataFolder) {
+    TBackupFrm backup(data, files, Disks(dir.path(), 1));
+    TOdtwForm restore(data, Disks(dir.path(), 1));
+    EXPECT_EQ(backup.windowTitle(), "Archiwizacja danych - ULVO-36,37/2007");
+    EXPECT_EQ(restore.windowTitle(), "Odtwarzanie danych z kopii - ULVO-36,37/2007");
+    EXPECT_EQ(Child<QLabel>(backup, "StatusLine")->text(),
+              QString::fromUtf8("Folder źródłowy: ") + QDir::toNativeSeparators(data));
+    EXPECT_EQ(Child<QLabel>(restore, "StatusLine")->text(),
+              QString::fromUtf8("Folder docelowy: ") + QDir::toNativeSeparators(data));
+    EXPECT_EQ(Child<QRadioButton>(backup, "RbDyskietki")->text(), "na &dyskietki");
+    EXPECT_EQ(Child<QRadioButton>(restore, "RbFolder")->text(), "innej lokalizacji");
+    EXPECT_EQ(Child<QLabel>(backup, "LbFolder")->text(), "&Folder docelowy");
+    EXPECT_EQ(Child<QLabel>(restore, "LbFolder")->text(), QString::fromUtf8("Folder źródłowy"));
+}
+
+TEST_F(ToolWindows, TheFolderShowsForTheFolderChoiceAndTheDriveListForTwoDrives) {
+    struct Case {
+        int drives;
+        bool folder;
+        bool driveListShown;
+    };
+    for (const Case c : {Case{1, false, false}, Case{2, false, true}, Case{2, true, false},
+                         Case{0, true, false}}) {
+        TBackupFrm form(data, files, Disks(dir.path(), c.drives));
+        form.show();
+        EXPECT_TRUE(Child<QRadioButton>(form, "RbDyskietki")->isChecked());
+        if (c.folder)
+            Child<QRadioButton>(form, "RbFolder")->click();
+        EXPECT_EQ(Child<QComboBox>(form, "CbStacja")->isVisible(), c.driveListShown) << c.drives;
+        EXPECT_EQ(Child<QLineEdit>(form, "EdFolder")->isVisible(), c.folder);
+        EXPECT_EQ(Child<QLabel>(form, "LbFolder")->isVisible(), c.folder);
+        EXPECT_FALSE(Child<QProgressBar>(form, "Postep")->isVisible());
+    }
+}
+
+TEST_F(ToolWindows, BackupToAFolderWritesTheArchiveAndEndsReady) {
+    TBackupFrm form(data, files, Disks(dir.path(), 1));
+    form.show();
+    ChooseFolder(form, target);
+    Start(form);
+    EXPECT_EQ(FilesIn(target), QStringList({"Pit3x_2007#.001", "Pit3x_2007.001"}));
+    EXPECT_EQ(messages.Texts(),
+              QStringList(QString::fromUtf8("Archiwizacja danych zakończyła się pomyślnie")));
+    EXPECT_FALSE(Child<QProgressBar>(form, "Postep")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(form, "StartBtn")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(form, "KoniecBtn")->isEnabled());
+}
+
+TEST_F(ToolWindows, BackupToDisksWithoutARemovableDriveSaysSo) {
+    TBackupFrm form(data, files, {});
+    form.show();
+    Start(form);
+    EXPECT_EQ(messages.Texts(),
+              QStringList(QString::fromUtf8("Nie znaleziono stacji dysków wymiennych (dyskietki, "
+                                            "pamięci USB).")));
+    EXPECT_EQ(FilesIn(data), files);
+}
+
+TEST_F(ToolWindows, TheDiskGoesToTheDriveChosenInTheList) {
+    auto drives = Disks(dir.path(), 2);
+    const QString second = drives[1]->Name();
+    TBackupFrm form(data, files, std::move(drives));
+    form.show();
+    Child<QComboBox>(form, "CbStacja")->setCurrentIndex(1);
+    messages.answers = {false}; // the drive has no disk: give up
+    Start(form);
+    EXPECT_EQ(messages.Texts(),
+              QStringList({QString::fromUtf8("Włóż dyskietkę do stacji dysków ") + second + ":",
+                           QString::fromUtf8("Brak gotowości stacji: ") + second +
+                               QString::fromUtf8(" - powtórzyć?")}));
+}
+
+TEST_F(ToolWindows, RestoreAsksFirstAndNoChangesNothing) {
+    TBackupFrm backup(data, files, {});
+    ChooseFolder(backup, target);
+    Start(backup);
+    Fill(data, {{"a.db", "obecne"}});
+    messages.entries.clear();
+    messages.answers = {false};
+
+    TOdtwForm form(data, {});
+    form.show();
+    ChooseFolder(form, target);
+    Start(form);
+
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].kind, "question");
+    EXPECT_EQ(messages.entries[0].text,
+              QString::fromUtf8("Uwaga! Odtworzenie danych spowoduje zastąpienie bieżących "
+                                "danych\rdanymi z archiwum. Kontynuować?"));
+    EXPECT_EQ(ReadFile(data + "/a.db"), "obecne");
+    EXPECT_EQ(FilesIn(data), files);
+
+    messages.entries.clear();
+    Start(form); // Yes this time
+    EXPECT_EQ(ReadFile(data + "/a.db"), Pattern(5000, 1));
+    EXPECT_EQ(messages.entries.back().text,
+              QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie."));
+    EXPECT_TRUE(Child<QLabel>(form, "StatusLine")->text().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace archive {
+
+// A file opened by its descriptor. The tools copy with the kernel's in-place
+// copy where the file systems allow it, and see a full disk as a short write.
+class RawFile {
+  public:
+    static RawFile OpenRead(const QString &path);
+    static RawFile Create(const QString &path);    // truncates an existing file
+    static RawFile CreateNew(const QString &path); // fails when the file exists
+
+    RawFile() = default;
+    RawFile(RawFile &&other) noexcept;
+    RawFile &operator=(RawFile &&other) noexcept;
+    RawFile(const RawFile &) = delete;
+    RawFile &operator=(const RawFile &) = delete;
+    ~RawFile();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    qint64 Size() const; // -1 when it cannot be read
+    bool Write(const QByteArray &bytes);
+    // Appends `length` bytes of `from`, read at offset `at`. Returns the bytes
+    // appended; fewer when `from` ends early or writing fails (LastError()
+    // then holds errno, ENOSPC for a full disk).
+    qint64 AppendFrom(const RawFile &from, qint64 at, qint64 length);
+    bool Sync();
+    bool Close(); // false when the last writes failed to reach the file
+    int LastError() const { return error_; }
+
+  private:
+    explicit RawFile(int fd) : fd_(fd) {}
+    qint64 WriteSome(const char *data, qint64 length);
+    qint64 CopyInKernel(const RawFile &from, qint64 at, qint64 length, bool *unsupported);
+    qint64 CopyThroughBuffer(const RawFile &from, qint64 at, qint64 length);
+
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+} // namespace archive

@@ -1,0 +1,39 @@
+#include "tools/restore/command.h"
+
+#include "app/datafolder.h"
+#include "tools/archive/toolargs.h"
+#include "tools/restore/restore.h"
+
+#include <QDir>
+
+namespace restore {
+
+bool ParseArguments(const QStringList &args, Options *options) {
+    QMap<QString, QString> values;
+    if (!archive::ParseOptions(args, {"data", "from"}, {"yes"}, &values))
+        return false;
+    options->data = values.value("data");
+    options->from = values.value("from");
+    options->yes = values.contains("yes");
+    // --yes belongs to --from, and --from needs it: a script states that it
+    // means to replace the data.
+    return options->yes == values.contains("from") &&
+           !(values.contains("from") && options->from.isEmpty());
+}
+
+QString Usage() {
+    return QString::fromUtf8(
+        "Użycie: Odtworz [--data FOLDER_DANYCH] [--from FOLDER_ARCHIWUM --yes]\n"
+        "--yes potwierdza zastąpienie bieżących danych danymi z archiwum.");
+}
+
+int RunHeadless(const Options &options) {
+    const datafolder::Choice choice = datafolder::Resolve(options.data);
+    if (choice.isDefault)
+        QDir().mkpath(choice.folder);
+    archive::QuietReport report;
+    const archive::JobResult result = FromFolder(choice.folder, options.from, report);
+    return result == archive::JobResult::Done ? archive::kExitDone : archive::kExitFailed;
+}
+
+} // namespace restore
