@@ -1,6 +1,7 @@
 #include "app/guimessages.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -18,6 +19,9 @@ void MessageBoxSink::Error(const QString &text) {
 }
 
 bool MessageBoxSink::Confirm(const QString &text) {
-    return QMessageBox::question(Owner(), "Potwierdzenie", text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, "Potwierdzenie", text,
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.button(QMessageBox::Yes)->setText("&Tak");
+    box.button(QMessageBox::No)->setText("&Nie");
+    return box.exec() == QMessageBox::Yes;
 }
