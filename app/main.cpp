@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "app/icons.h"
 #include "app/mainform.h"
+#include "forms/compute/compute.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
 
 int main(int argc, char **argv) {
     headless::RegisterBuiltins();
+    RegisterFormCommands();
     QStringList argList;
     for (int i = 0; i < argc; ++i)
         argList << QString::fromLocal8Bit(argv[i]);

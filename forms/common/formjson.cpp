@@ -1,0 +1,79 @@
+#include "forms/common/formjson.h"
+
+#include "app/dm.h"
+#include "forms/common/formmodel.h"
+
+QByteArray JsonString(const QString &text) {
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                out += QString("\\u%1").arg(int(c), 4, 16, QChar('0')).toLatin1();
+            else
+                out += c;
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+
+const char *Bool(bool flag) {
+    return flag ? "true" : "false";
+}
+
+QByteArray PositionsJson(const TFormModel &m) {
+    QByteArray out = "{";
+    bool first = true;
+    for (int n : m.Def().Amounts()) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out += "\"" + QByteArray::number(n) + "\": {\"value\": \"" +
+               m.GetPole(n).ToDecimalString().toLatin1() + "\", \"print\": " + Bool(m.GetDruk(n)) +
+               ", \"empty\": " + Bool(m.IsEmpty(n)) + "}";
+    }
+    return out + "}";
+}
+
+QByteArray ErrorsJson(const TDM &dm) {
+    QByteArray out = "[";
+    bool first = true;
+    for (const TBlad &b : dm.Errors()) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out +=
+            "{\"pos\": " + QByteArray::number(b.NrPola) + ", \"text\": " + JsonString(b.Opis) + "}";
+    }
+    return out + "]";
+}
+
+} // namespace
+
+QByteArray FormJson(const TFormModel &m, const TDM &dm, bool withNrZal) {
+    QByteArray out = "{\"form\": " + JsonString(m.Def().Symbol()) +
+                     ", \"podatnik\": " + QByteArray::number(m.PodatId());
+    if (withNrZal)
+        out += ", \"zal\": " + QByteArray::number(m.NrZal());
+    out += ", \"positions\": " + PositionsJson(m);
+    out += ", \"errors\": " + ErrorsJson(dm);
+    out += ", \"summary\": " + JsonString(dm.ErrorSummary()) + "}";
+    return out;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/globals.h"
+#include "app/money.h"
+#include "forms/common/identity.h"
+#include "forms/common/positions.h"
+#include "forms/common/querycache.h"
+#include "forms/common/taxpayerrow.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+class TDM;
+
+// The model of one official form for one taxpayer: identity, positions with
+// their empty flags and hints, boxes, memos and texts. The form's position
+// table (FormDef) says which positions exist and how they are stored and
+// printed; the subclass adds Load, Calculate and the form's own checks.
+//
+// Values: P(n) is what the form shows at position n. An input with the flag
+// kEntered also keeps the value as entered (Entered(n)), which is the one
+// stored; Calculate derives P(n) from it. The spouse's positions (kSpouse)
+// read 0 while the spouse does not count.
+class TFormModel : public TIdentity {
+  public:
+    // dm nullptr: TDM::Current(); queries nullptr: a cache of the model's own.
+    TFormModel(const FormDef &def, TDM *dm, std::shared_ptr<TQueryCache> queries);
+    ~TFormModel() override = default;
+
+    const FormDef &Def() const { return def_; }
+    int FormCode() const { return def_.Code(); }
+    int PodatId() const { return podatId_; }
+    int NrZal() const { return nrZal_; }
+    int FilingKind() const { return filingKind_; }
+    bool IsJoint() const { return filingKind_ == 1 || filingKind_ == 2; }
+    bool SpouseCounts() const override { return IsJoint(); }
+
+    // Empties the model: identity, positions (0, empty), hints, boxes, memos, texts.
+    virtual void Clear();
+    virtual void Calculate() = 0;
+    // Empties the error list and appends the findings: identity, then the form's.
+    void Check();
+    // Writes the identity back to the taxpayer row and the inputs to the form's
+    // row; false (with the warning) when the taxpayer is missing.
+    bool Save();
+
+    void SetField(int n, Money value);
+    Money GetPole(int n) const;
+    bool GetDruk(int n) const;
+    bool IsEmpty(int n) const;
+    void SetEmpty(int n, bool empty);
+    // What the input control of n holds: the entered value, before any limit.
+    Money GetEntered(int n) const;
+    // The live hint of a position: an amount's, or an identity field's.
+    const FieldHint &Hint(int n) const;
+    // Attachment counts of the form (positions of kind Count).
+    virtual int AttachmentCount(int n) const;
+
+    bool GetBox(int n, int box) const;
+    // Keeps the box group's rule: a pair has exactly one box set, a group at most one.
+    void SetBox(int n, int box, bool flag);
+    QStringList &Memo(int n) { return memos_[Slot(n)]; }
+    const QStringList &Memo(int n) const { return memos_[Slot(n)]; }
+    QString &Text(int n) { return texts_[Slot(n)]; }
+    const QString &Text(int n) const { return texts_[Slot(n)]; }
+
+  protected:
+    // Load steps: locate the taxpayer (warning and false when missing), Clear,
+    // take the row's data (TaxpayerRead) and the identity through the setters.
+    bool BeginLoad(int podatId);
+    // Reads the form's row (ReadAmount for every stored amount); false when none.
+    bool ReadFormRow();
+    const TaxpayerRow &Taxpayer() const { return taxpayer_; }
+
+    virtual void TaxpayerRead(const TaxpayerRow &) {}
+    virtual void ClearDefaults() {}
+    // Whether the spouse's identity is loaded and saved.
+    virtual bool HasSpousePart() const { return IsJoint(); }
+    // Whether the identity catalogue checks the spouse's NIP group and block.
+    virtual bool SpouseChecked() const { return IsJoint(); }
+    virtual QVariantList RowKey() const { return {podatId_}; }
+    virtual void ReadAmount(int n, Money value, bool isNull);
+    virtual bool WritesColumn(int) const { return true; }
+    virtual bool AcceptsNow(int) const { return true; }
+    virtual Money Adjusted(int, Money value) const { return value; }
+    virtual void FieldSet(int) {}
+    virtual bool DrukCustom(int) const { return false; }
+    virtual void CheckForm() = 0;
+
+    Money P(int n) const;
+    void Set(int n, Money value) { value_[n] = value; }
+    Money Entered(int n) const;
+    void SetEntered(int n, Money value) { entered_[n] = value; }
+    void SetHint(int n, std::uint32_t color, const QString &text);
+    void ResetHint(int n);
+    void AddError(int n, const QString &text);
+    bool IsSpouseMasked(int n) const;
+
+    std::shared_ptr<TQueryCache> queries_;
+    int podatId_ = 0;
+    int nrZal_ = 1;
+    int filingKind_ = 0;
+    bool loading_ = false;
+
+  private:
+    int Slot(int n) const { return n >= 0 && n <= def_.Last() ? n : 0; }
+    void SetPerson(int role, const TOsoba &o);
+    QString OfficeName(int urzadId);
+    void WriteBackIdentity(const TaxpayerRow &row);
+    bool WriteFormRow();
+
+    const FormDef &def_;
+    TaxpayerRow taxpayer_;
+    std::vector<Money> value_;
+    std::vector<Money> entered_;
+    std::vector<char> empty_;
+    std::vector<FieldHint> hints_;
+    std::vector<char> boxes_; // by row of the position table
+    std::vector<QStringList> memos_;
+    std::vector<QString> texts_;
+};

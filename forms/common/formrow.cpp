@@ -1,0 +1,174 @@
+// Load and Save of a form model: the taxpayer row and the form's own row, the
+// columns as the position table names them.
+#include "app/dm.h"
+#include "app/messages.h"
+#include "forms/common/formmodel.h"
+#include "forms/common/rowstore.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The fields without a setter first, so that an address completion sees the
+// post office as stored.
+constexpr IdField kPlainFields[] = {IdField::Nazwisko, IdField::Imie,  IdField::Ulica,
+                                    IdField::Posesja,  IdField::Lokal, IdField::Poczta};
+constexpr IdField kSetterFields[] = {IdField::NIP,    IdField::DataUr,  IdField::Pesel,
+                                     IdField::Wojew,  IdField::Powiat,  IdField::Gmina,
+                                     IdField::Miasto, IdField::KodPoczt};
+
+QVariant BoolToSql(bool flag) {
+    return QVariant(flag ? 1 : 0);
+}
+
+} // namespace
+
+bool TFormModel::BeginLoad(int podatId) {
+    TaxpayerRow row;
+    if (!ReadTaxpayer(*queries_, podatId, &row)) {
+        ShowWarning(MissingTaxpayerMessage(podatId));
+        return false;
+    }
+    Clear();
+    podatId_ = podatId;
+    filingKind_ = NormalizeFilingKind(row.Sposob);
+    taxpayer_ = row;
+    TaxpayerRead(row);
+    if (def_.IdentityPosition(kRolePodatnik, IdField::Urzad) > 0 && row.UrzadId > 0)
+        SetUrzad(OfficeName(row.UrzadId));
+    SetPerson(kRolePodatnik, row.Osoby[0]);
+    if (HasSpousePart())
+        SetPerson(kRoleMalzonek, row.Osoby[1]);
+    return true;
+}
+
+// The fields of the person that the form has, as if typed.
+void TFormModel::SetPerson(int role, const TOsoba &o) {
+    for (IdField f : kPlainFields)
+        if (def_.IdentityPosition(role, f) > 0)
+            SetIdentityField(role, f, o.Text(f));
+    for (IdField f : kSetterFields) {
+        if (def_.IdentityPosition(role, f) == 0)
+            continue;
+        if (f == IdField::DataUr)
+            SetDataUr(role, o.DataUr);
+        else
+            SetIdentityField(role, f, o.Text(f));
+    }
+}
+
+QString TFormModel::OfficeName(int urzadId) {
+    QSqlQuery *q = queries_->Run("SELECT Nazwa FROM Urzedy WHERE UrzadId=?", {urzadId});
+    const QString name = q && q->next() ? q->value(0).toString() : QString();
+    queries_->Done(q);
+    return name;
+}
+
+bool TFormModel::ReadFormRow() {
+    QSqlQuery *found = queries_->Run(def_.SelectSql(), RowKey());
+    if (!found || !found->next()) {
+        queries_->Done(found);
+        return false;
+    }
+    const QSqlQuery &q = *found;
+    int column = 0;
+    for (int row : def_.StoredRows()) {
+        const Position &p = def_.Positions()[row];
+        const QVariant v = q.value(column++);
+        switch (p.kind) {
+        case PosKind::Input:
+            ReadAmount(p.number, MoneyFromSql(v), v.isNull());
+            break;
+        case PosKind::Number:
+            value_[p.number] = Money::Zloty(v.toInt());
+            break;
+        case PosKind::Box:
+            SetBox(p.number, p.box, v.toInt() != 0);
+            break;
+        case PosKind::Memo:
+            memos_[p.number] = v.toString().isEmpty() ? QStringList() : v.toString().split('\n');
+            break;
+        case PosKind::Text:
+            texts_[p.number] = v.toString();
+            break;
+        default:
+            break;
+        }
+    }
+    queries_->Done(found);
+    return true;
+}
+
+void TFormModel::ReadAmount(int n, Money value, bool isNull) {
+    const Position *p = def_.Find(n);
+    (p->Has(kEntered) ? entered_ : value_)[n] = value;
+    empty_[n] = isNull ? 1 : 0;
+}
+
+bool TFormModel::Save() {
+    TaxpayerRow row;
+    if (!ReadTaxpayer(*queries_, podatId_, &row)) {
+        ShowWarning(MissingTaxpayerMessage(podatId_));
+        return false;
+    }
+    WriteBackIdentity(row);
+    return WriteFormRow();
+}
+
+// Each identity field of the form that differs from the row is posted on its own.
+void TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
+    for (int role : {kRolePodatnik, kRoleMalzonek}) {
+        if (role == kRoleMalzonek && !HasSpousePart())
+            break;
+        for (int f = static_cast<int>(IdField::NIP); f <= static_cast<int>(IdField::Poczta); ++f) {
+            const IdField field = static_cast<IdField>(f);
+            if (def_.IdentityPosition(role, field) == 0)
+                continue;
+            const TOsoba &now = Osoba(role);
+            const TOsoba &stored = row.Osoby[role - 1];
+            const QString column = PodatnikColumn(field, role);
+            if (field == IdField::DataUr) {
+                if (now.DataUr != stored.DataUr)
+                    WriteTaxpayerColumn(dm_, podatId_, column, DateToSql(now.DataUr));
+                continue;
+            }
+            const QString text = FitColumn("Podatnik", column, now.Text(field));
+            if (text != stored.Text(field))
+                WriteTaxpayerColumn(dm_, podatId_, column, text);
+        }
+    }
+    if (def_.IdentityPosition(kRolePodatnik, IdField::Urzad) > 0) {
+        const int urzadId = UrzadIdByName();
+        if (urzadId != row.UrzadId)
+            WriteTaxpayerColumn(dm_, podatId_, "UrzadId", urzadId);
+    }
+}
+
+bool TFormModel::WriteFormRow() {
+    QStringList columns;
+    QVariantList values;
+    for (int row : def_.StoredRows()) {
+        const Position &p = def_.Positions()[row];
+        if (!WritesColumn(p.number))
+            continue;
+        columns << def_.Column(row);
+        switch (p.kind) {
+        case PosKind::Input:
+            values << MoneyToSql(GetEntered(p.number), IsEmpty(p.number));
+            break;
+        case PosKind::Number:
+            values << QVariant(static_cast<int>(value_[p.number].Raw() / Money::kScale));
+            break;
+        case PosKind::Box:
+            values << BoolToSql(boxes_[row] != 0);
+            break;
+        case PosKind::Memo:
+            values << memos_[p.number].join('\n');
+            break;
+        default:
+            values << FitColumn(def_.Table(), def_.Column(row), texts_[p.number]);
+            break;
+        }
+    }
+    return WriteRow(dm_, def_.Table(), def_.KeyColumns(), RowKey(), columns, values);
+}

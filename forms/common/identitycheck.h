@@ -1,0 +1,15 @@
+#pragma once
+
+class TDM;
+class TIdentity;
+class TQueryCache;
+class FormDef;
+
+// The identity catalogue shared by the forms: appends to the error list the
+// findings about the taxpayer's (and, when `spouse`, the spouse's) identity,
+// at the positions the form's table gives the fields. A field the form does
+// not have is not checked. The form's IdentityOptions say whether texts are
+// trimmed, whether the spouse's birth date is questioned and which texts are
+// used. The first names come from the dictionary of `names`.
+void CheckIdentity(TDM &dm, TQueryCache &names, const TIdentity &id, const FormDef &def,
+                   bool spouse);

@@ -1,0 +1,74 @@
+#include "forms/common/querycache.h"
+
+#include "app/dm.h"
+
+#include <QSqlQuery>
+
+TQueryCache::TQueryCache(TDM &dm) : dm_(dm) {}
+
+TQueryCache::~TQueryCache() = default;
+
+QSqlQuery *TQueryCache::Run(const QString &sql, const QVariantList &values) {
+    std::unique_ptr<QSqlQuery> &q = queries_[sql];
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(dm_.Db());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            q.reset();
+            return nullptr;
+        }
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values[i]);
+    if (!q->exec()) {
+        q->finish();
+        return nullptr;
+    }
+    return q.get();
+}
+
+void TQueryCache::Done(QSqlQuery *query) {
+    if (query)
+        query->finish();
+}
+
+bool TQueryCache::IsFirstName(const QString &name, const QString &sex) {
+    if (!namesRead_) {
+        namesRead_ = true;
+        if (QSqlQuery *q = Run("SELECT Imie, Plec FROM Imiona", {})) {
+            while (q->next()) {
+                const QString sex = q->value(1).toString();
+                if (sex == "K" || sex == "M")
+                    (sex == "K" ? female_ : male_)
+                        .insert(q->value(0).toString().trimmed().toUpper());
+            }
+            Done(q);
+        }
+    }
+    const QString key = name.trimmed().toUpper();
+    return sex == "K" ? female_.contains(key) : male_.contains(key);
+}
+
+const TaxpayerRow *TQueryCache::Remembered(int podatId) const {
+    return taxpayer_ && taxpayer_->PodatId == podatId ? &*taxpayer_ : nullptr;
+}
+
+void TQueryCache::Remember(const TaxpayerRow &row) {
+    if (reading_ > 0)
+        taxpayer_ = row;
+}
+
+// The transaction fails to begin, and nothing is committed, when the
+// connection is inside a transaction already.
+TReadTransaction::TReadTransaction(TQueryCache &queries) : queries_(queries) {
+    if (queries_.reading_++ == 0)
+        began_ = queries_.dm_.Db().transaction();
+}
+
+TReadTransaction::~TReadTransaction() {
+    if (--queries_.reading_ > 0)
+        return;
+    queries_.taxpayer_.reset();
+    if (began_)
+        queries_.dm_.Db().commit();
+}

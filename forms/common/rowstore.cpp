@@ -1,0 +1,36 @@
+#include "forms/common/rowstore.h"
+
+#include "app/dm.h"
+#include "app/schema.h"
+
+bool WriteRow(TDM &dm, const QString &table, const QStringList &keys, const QVariantList &keyValues,
+              const QStringList &columns, const QVariantList &values) {
+    QStringList where;
+    for (const QString &key : keys)
+        where << key + "=?";
+    if (dm.RowExists(table, where.join(" AND "), keyValues)) {
+        QStringList sets;
+        for (const QString &c : columns)
+            sets << c + "=?";
+        return dm.Exec(
+            QString("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(", "), where.join(" AND ")),
+            values + keyValues);
+    }
+    const QStringList all = keys + columns;
+    return dm.Exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, all.join(", "), QStringList(all.size(), "?").join(", ")),
+                   keyValues + values);
+}
+
+QString FitColumn(const QString &table, const QString &column, const QString &text) {
+    if (const schema::Table *t = schema::Find(table))
+        for (const schema::Column &c : t->columns)
+            if (column == QLatin1String(c.name) && c.type == schema::ColType::Text)
+                return text.left(c.length);
+    return text;
+}
+
+QVariant DateToSql(const QDate &date) {
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate))
+                          : QVariant(QMetaType(QMetaType::QString));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class TDM;
+
+// Writing rows of the store the way every form and dialog does it.
+
+// Edits the row with these key values, or appends it with the keys when there
+// is none; one post. False when the store refuses.
+bool WriteRow(TDM &dm, const QString &table, const QStringList &keys, const QVariantList &keyValues,
+              const QStringList &columns, const QVariantList &values);
+// A text cut to the length its column allows.
+QString FitColumn(const QString &table, const QString &column, const QString &text);
+// A date as stored: yyyy-MM-dd, NULL when not given.
+QVariant DateToSql(const QDate &date);

@@ -1,0 +1,98 @@
+#include "forms/kwoty/itemized.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "forms/common/calc.h"
+#include "forms/common/rowstore.h"
+
+namespace {
+
+const Money kSavingsLimit = Money::Zloty(11340);
+
+bool IsSavingsRelief(const ItemizedKey &key) {
+    return key.formCode == kPitD && key.pole == 47;
+}
+
+} // namespace
+
+QVariantList TItemizedList::KeyValues() const {
+    return {key_.podatId, RoleLetters[key_.role == 1 ? 1 : 0], TDM::FormSymbol(key_.formCode),
+            key_.nrZal, key_.pole};
+}
+
+bool TItemizedList::Open() {
+    if (!dm_.OpenTable("KwotyTbl") ||
+        !dm_.Scalar("SELECT COUNT(*) FROM Kwoty WHERE PodatId=? AND Rodz=? AND Pit=? AND "
+                    "NrZal=? AND Pole=?",
+                    KeyValues())
+             .isValid()) {
+        ShowWarning(QString::fromUtf8("Nie udało się otworzyć tabeli Kwoty.db!"));
+        return false;
+    }
+    rows_ = dm_.Kwoty(key_.podatId, RoleLetters[key_.role == 1 ? 1 : 0],
+                      TDM::FormSymbol(key_.formCode), key_.pole, key_.nrZal);
+    total_ = Money();
+    for (const KwotaRow &r : rows_)
+        total_ += r.Kwota;
+    return true;
+}
+
+Money TItemizedList::Percentage() const {
+    return Money::Zloty(IsSavingsRelief(key_) ? 30 : 100);
+}
+
+Money TItemizedList::ItemizedDeduction() const {
+    if (Percentage() == Money::Zloty(100))
+        return total_;
+    // total × percentage / 100, the percentage counted in ten-thousandths
+    const Money part = RoundMoney(kGrosz, total_.MulDiv(Percentage().Raw(), 100 * Money::kScale));
+    return IsSavingsRelief(key_) ? AtMost(part, kSavingsLimit) : part;
+}
+
+QString TItemizedList::Caption() const {
+    return TDM::FormSymbol(key_.formCode) + " - [poz. " + QString::number(key_.pole) + "]";
+}
+
+QString TItemizedList::StatusText() const {
+    QString text = " Suma: " + FormatMoney2(total_);
+    if (key_.formCode == kPitO || (key_.formCode == kPitD && key_.pole == 45))
+        text += "    Kwota odliczenia: " + FormatMoney2(ItemizedDeduction());
+    return text;
+}
+
+int TItemizedList::IndexOf(int porz) const {
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
+        if (rows_[i].Porz == porz)
+            return i;
+    return -1;
+}
+
+int TItemizedList::Add(const QString &opis, Money kwota) {
+    QVariantList values = KeyValues();
+    values << FitColumn("Kwoty", "Opis", opis) << MoneyToSql(kwota);
+    if (!dm_.Exec("INSERT INTO Kwoty (PodatId, Rodz, Pit, NrZal, Pole, Opis, Kwota) VALUES "
+                  "(?, ?, ?, ?, ?, ?, ?)",
+                  values))
+        return -1;
+    const int porz = dm_.Scalar("SELECT MAX(Porz) FROM Kwoty").toInt();
+    Open();
+    return IndexOf(porz);
+}
+
+int TItemizedList::Update(int porz, const QString &opis, Money kwota) {
+    if (!dm_.Exec("UPDATE Kwoty SET Opis=?, Kwota=? WHERE Porz=?",
+                  {FitColumn("Kwoty", "Opis", opis), MoneyToSql(kwota), porz}))
+        return -1;
+    Open();
+    return IndexOf(porz);
+}
+
+int TItemizedList::Remove(int porz) {
+    const int index = IndexOf(porz);
+    if (index < 0 || !dm_.Exec("DELETE FROM Kwoty WHERE Porz=?", {porz}))
+        return -1;
+    Open();
+    if (rows_.empty())
+        return -1;
+    return index < static_cast<int>(rows_.size()) ? index : static_cast<int>(rows_.size()) - 1;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "forms/common/formmodel.h"
+
+// The table of positions of PIT-37 (2007).
+const FormDef &Pit37Def();
+
+// PIT-37: the return of income taxed by the scale and collected by a payer,
+// of the taxpayer alone or jointly with the spouse. It takes the deductions of
+// the first PIT/O and the housing reliefs of PIT/D through fresh models.
+//
+// Limited inputs keep the value as entered beside the effective one (89, 90,
+// 95, 104, 105); the entered value is the one stored.
+class TPit37 : public TFormModel {
+  public:
+    explicit TPit37(TDM *dm = nullptr, std::shared_ptr<TQueryCache> queries = nullptr);
+
+    bool Load(int podatId);
+    void Calculate() override;
+    void Clear() override;
+    int AttachmentCount(int n) const override;
+
+    // The purpose: box 1 filing, box 2 correction; exactly one is set.
+    void SetCel(int box, bool flag) { SetBox(8, box, flag); }
+    // Who attached PIT/D to his own return (120) and to which form (121).
+    void SetP120(int box, bool flag) { SetBox(120, box, flag); }
+    void SetP121(int box, bool flag) { SetBox(121, box, flag); }
+    bool PitDAttached() const { return pitD_; }
+    // One per cent of the tax due, cut to tens of grosze: the most that the
+    // public-benefit organisation may receive.
+    Money LimitOPP() const;
+
+  protected:
+    void TaxpayerRead(const TaxpayerRow &row) override;
+    void ClearDefaults() override { SetCel(1, true); }
+    bool SpouseChecked() const override { return FilingKind() == 1; }
+    void ReadAmount(int n, Money value, bool isNull) override;
+    bool WritesColumn(int n) const override;
+    bool AcceptsNow(int n) const override;
+    Money Adjusted(int n, Money value) const override;
+    bool DrukCustom(int n) const override;
+    void CheckForm() override;
+
+  private:
+    bool HousingEntered() const { return FilingKind() == 0 && !pitD_; }
+    void TakePitO();
+    void TakePitD();
+
+    // the steps of Calculate
+    void IncomeRow(int revenue, int costs, int income, int loss);
+    void Incomes();
+    void IncomeAfterDeductions();
+    void Tax();
+    void TaxAfterDeductions();
+    void Settlement();
+    void LimitHint(int n, Money amount, const char *text);
+
+    // the form's checks
+    void CheckIncomeRows(std::initializer_list<std::initializer_list<int>> rows);
+    void CheckHousingBoxes();
+    void CheckOpp();
+
+    int pitO_ = 0; // number of PIT/O attachments
+    bool pitD_ = false;
+    bool pit2K_ = false;
+    int nip3_ = 0;
+    // from the first PIT/O: deductions from income (28, 29) and from tax (40, 41)
+    Money pitOIncome_, pitOIncomeSpouse_, pitOTax_, pitOTaxSpouse_;
+};

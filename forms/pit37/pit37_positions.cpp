@@ -1,0 +1,107 @@
+// The positions of PIT-37: identity (1 to 34), incomes of the taxpayer (35 to
+// 61) and of the spouse (62 to 88), deductions and the tax (89 to 115),
+// attachments and notes (116 to 123), the public-benefit organisation and the
+// representative (124 to 129).
+#include "forms/pit37/pit37.h"
+
+namespace {
+
+constexpr auto kFilled = PrintRule::NonZeroOrFilled;
+constexpr auto kNonZero = PrintRule::NonZero;
+constexpr auto kAlways = PrintRule::Always;
+
+// An income row: revenue, costs, income, loss, advance withheld by the payer.
+std::vector<Position> Row(int n, std::uint8_t flags = 0) {
+    return {Input(n, kFilled, "Przychód", flags),
+            Input(n + 1, kFilled, "Koszty uzyskania przychodów", flags),
+            Derived(n + 2, kNonZero, "Dochód", flags), Derived(n + 3, kNonZero, "Strata", flags),
+            Input(n + 4, kFilled, "Zaliczka pobrana przez płatnika", flags | kWhole)};
+}
+
+// The pensions row: revenue, income, advance.
+std::vector<Position> PensionRow(int n, std::uint8_t flags = 0) {
+    return {Input(n, kFilled, "Przychód", flags), Derived(n + 1, kNonZero, "Dochód", flags),
+            Input(n + 2, kFilled, "Zaliczka pobrana przez płatnika", flags | kWhole)};
+}
+
+// The totals of a person's rows: revenue, costs, income, advances.
+std::vector<Position> Totals(int n, PrintRule always, std::uint8_t flags = 0) {
+    return {Derived(n, always, "Razem przychód", flags),
+            Derived(n + 1, always, "Razem koszty uzyskania przychodów", flags),
+            Derived(n + 2, kNonZero, "Razem dochód", flags),
+            Derived(n + 3, always, "Razem zaliczki", flags | kWhole)};
+}
+
+std::vector<Position> Positions() {
+    return Joined({
+        {
+            Ident(1, IdField::NIP, "Numer Identyfikacji Podatkowej podatnika"),
+            Ident(2, IdField::NIP, "Numer Identyfikacji Podatkowej małżonka", kSpouse),
+            Ident(7, IdField::Urzad, "Urząd, do którego adresowane jest zeznanie"),
+            BoxOf(8, 1, "złożenie zeznania", kOneOfTwo),
+            BoxOf(8, 2, "korekta zeznania", kOneOfTwo),
+        },
+        PersonBlock(9),
+        PersonBlock(22, kSpouse),
+        Row(35),
+        PensionRow(40),
+        Row(43),
+        Row(48),
+        Row(53),
+        Totals(58, kAlways),
+        Row(62, kSpouse),
+        PensionRow(67, kSpouse),
+        Row(70, kSpouse),
+        Row(75, kSpouse),
+        Row(80, kSpouse),
+        Totals(85, kAlways, kSpouse),
+        {Input(89, kFilled, "Składki na ubezpieczenia społeczne", kEntered),
+         Input(90, kFilled, "Składki na ubezpieczenia społeczne", kEntered | kSpouse),
+         Derived(91, kAlways, "Dochód po odliczeniu składek"),
+         Derived(92, kAlways, "Dochód po odliczeniu składek", kSpouse),
+         Derived(93, PrintRule::Positive, "Odliczenia od dochodu (PIT/O)"),
+         Derived(94, PrintRule::Positive, "Odliczenia od dochodu (PIT/O)", kSpouse),
+         Input(95, PrintRule::PositiveOrFilled, "Odsetki od kredytu mieszkaniowego", kEntered),
+         Input(96, PrintRule::PositiveOrFilled, "Wydatki mieszkaniowe do odliczenia"),
+         Derived(97, PrintRule::Custom, "Wydatki mieszkaniowe odliczone"),
+         Derived(98, PrintRule::Custom, "Wydatki mieszkaniowe do odliczenia w latach następnych"),
+         Derived(99, kAlways, "Dochód po odliczeniach"),
+         Derived(100, kAlways, "Podstawa obliczenia podatku", kWhole),
+         Derived(101, kAlways, "Podatek według skali"),
+         Input(102, kFilled, "Kwoty zwiększające podatek"), Derived(103, kAlways, "Podatek")},
+        {Input(104, kFilled, "Składka na ubezpieczenie zdrowotne", kEntered),
+         Input(105, kFilled, "Składka na ubezpieczenie zdrowotne", kEntered | kSpouse),
+         Derived(106, PrintRule::Positive, "Odliczenia od podatku (PIT/O)"),
+         Derived(107, PrintRule::Positive, "Odliczenia od podatku (PIT/O)", kSpouse),
+         Derived(108, kAlways, "Podatek po odliczeniach"),
+         Input(109, PrintRule::PositiveOrFilled, "Ulgi mieszkaniowe do odliczenia od podatku"),
+         Derived(110, PrintRule::Custom, "Ulgi mieszkaniowe odliczone"),
+         Derived(111, PrintRule::Custom, "Ulgi mieszkaniowe do odliczenia w latach następnych"),
+         Derived(112, kAlways, "Podatek należny", kWhole),
+         Derived(113, kAlways, "Suma zaliczek", kWhole),
+         Derived(114, kAlways, "Kwota do zapłaty", kWhole),
+         Derived(115, kAlways, "Nadpłata", kWhole),
+         CountOf(116, "PIT/O"),
+         CountOf(117, "PIT/D"),
+         CountOf(118, "PIT-2K"),
+         CountOf(119, "NIP-3"),
+         BoxOf(120, 1, "podatnik", kOneAtMost),
+         BoxOf(120, 2, "małżonek", kOneAtMost),
+         BoxOf(121, 1, "PIT-28", kOneAtMost),
+         BoxOf(121, 2, "PIT-36", kOneAtMost),
+         BoxOf(121, 3, "PIT-37", kOneAtMost),
+         MemoOf(122, "NIP, nazwisko i imię małżonka oraz urząd, gdzie złożono PIT/D"),
+         MemoOf(123, "Inne informacje"),
+         TextOf(124, "Nazwa OPP", "NazwaOPP"),
+         TextOf(125, "Numer KRS", "NumerOPP"),
+         Input(126, kFilled, "Wnioskowana kwota", 0, "KwotaOPP"),
+         TextOf(129, "Imię i nazwisko pełnomocnika", "Pelnomocnik")},
+    });
+}
+
+} // namespace
+
+const FormDef &Pit37Def() {
+    static const FormDef def(kPit37, "Pit37", {1, 35, 104}, Positions());
+    return def;
+}
