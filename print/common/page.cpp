@@ -1,9 +1,12 @@
 #include "print/common/page.h"
 
+#include <algorithm>
+
 TQRTextBox *TPitPage::AddCaptionBox(double left, double top, double width, double height,
                                     const QString &caption, bool shaded) {
     auto *box = Add<TQRTextBox>(left, top, width, height);
     box->Caption = caption;
+    captionBoxes_.push_back(box);
     if (shaded)
         shadedControls_.push_back(box);
     return box;
@@ -11,7 +14,7 @@ TQRTextBox *TPitPage::AddCaptionBox(double left, double top, double width, doubl
 
 TQRCustomPit *TPitPage::Find(const QString &name) const {
     for (const auto &c : controls_)
-        if (c->Name == name)
+        if (c->Name.compare(name, Qt::CaseInsensitive) == 0)
             return c.get();
     return nullptr;
 }
@@ -39,6 +42,8 @@ void TPitPage::Render(PitCanvas &canvas) {
     for (const StaticFrame &f : frames_)
         canvas.DrawRect(canvas.Rect(MarginLeft + f.left, MarginTop + f.top, f.width, f.height), pen,
                         f.shaded ? QBrush(shade) : QBrush(Qt::NoBrush));
+    for (TQRCustomPit *c : captionBoxes_)
+        c->Print(canvas, MarginLeft, MarginTop, true);
     for (const StaticText &t : texts_) {
         QFont font("Arial");
         font.setPointSizeF(t.pointSize);
@@ -61,5 +66,6 @@ void TPitPage::Render(PitCanvas &canvas) {
         canvas.DrawText(x, box.top(), t.text, Qt::black, t.shaded ? &shade : nullptr);
     }
     for (auto &c : controls_)
-        c->Print(canvas, MarginLeft, MarginTop, true);
+        if (std::find(captionBoxes_.begin(), captionBoxes_.end(), c.get()) == captionBoxes_.end())
+            c->Print(canvas, MarginLeft, MarginTop, true);
 }

@@ -69,5 +69,6 @@ class TPitPage {
     std::vector<StaticFrame> frames_;
     std::vector<StaticText> texts_;
     std::vector<TQRCustomPit *> shadedControls_;
+    std::vector<TQRCustomPit *> captionBoxes_; // drawn under the form's texts
     bool shading_ = false;
 };

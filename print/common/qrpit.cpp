@@ -176,6 +176,12 @@ void TQRCurrBox::Draw(PitCanvas &canvas, const QRect &r) {
                     Qt::black);
 }
 
+void TQRMemo::Draw(PitCanvas &canvas, const QRect &r) {
+    const int step = canvas.TextHeight();
+    for (int k = 0; k < Lines.size() && r.top() + (k + 1) * step <= r.bottom() + step / 2; ++k)
+        canvas.DrawText(r.left(), r.top() + k * step, Lines[k], Qt::black);
+}
+
 QString TQRPitFooter::Symbol() const {
     return kSymbols[formularz_];
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 
 // Print controls: the boxes, combs, check squares and footers of the official
 // forms, each drawing its frame and caption together with its value. Sizes
@@ -160,6 +161,16 @@ class TQRCurrBox : public TQRCustomBox {
     bool PrintZL = false;
     bool PrintZero = true;
     QString Text() const; // what the box prints
+
+  protected:
+    void Draw(PitCanvas &canvas, const QRect &r) override;
+};
+
+// Lines of text one under another, without a frame (inside a caption box).
+class TQRMemo : public TQRCustomPit {
+  public:
+    TQRMemo() : TQRCustomPit(50, 9) {}
+    QStringList Lines;
 
   protected:
     void Draw(PitCanvas &canvas, const QRect &r) override;

@@ -1,0 +1,458 @@
+// The full-print pages of PIT-37 (12): the official layout with its frames,
+// section titles, row labels and instructions, and the controls that carry
+// the values of the return.
+#include "print/pit37/pit37pages.h"
+
+#include "forms/pit37/pit37.h"
+#include "print/common/pagefill.h"
+
+using namespace pagefill;
+
+namespace {
+
+constexpr double kWidth = 190.1; // the band's printed width
+
+TQRPitFooter *Footer(TPitPage &page, double left, double top, int pageNo) {
+    auto *footer = page.Add<TQRPitFooter>(left, top, 38, 6);
+    footer->SetFormularz(fmPit37);
+    footer->SetVersion("12");
+    footer->SetPageNo(pageNo);
+    footer->Font.setPointSize(11);
+    return footer;
+}
+
+// The rows of a person block of page 1, below its first row.
+const double kRowTops[] = {0, 8.3, 16.7, 25.1, 33.5};
+
+} // namespace
+
+TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
+    Label(*this, 0, 0, kWidth, 7.6,
+          QString::fromUtf8("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. "
+                            "WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI, DRUKOWANYMI "
+                            "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."),
+          6.5, true);
+    AddCaptionBox(0, 8.2, 63.0, 9.0, "1. Numer Identyfikacji Podatkowej podatnika", false);
+    AddCaptionBox(62.7, 8.2, 63.2, 9.0,
+                  QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"), false);
+    AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
+    AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
+    Add<TQRNIP>(4.0, 11.6, 57.7, 4.8, "F1");
+    Add<TQRNIP>(67.2, 11.6, 57.9, 4.8, "F2");
+
+    AddText({0, 18.5, 40, "PIT-37", 20, true, false, Qt::AlignLeft, 0});
+    Label(*this, 42, 18.0, 148, 9,
+          QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), 11,
+          true, false);
+    Label(*this, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
+    AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
+    Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
+
+    AddFrame({0, 44.0, kWidth, 65.4, true});
+    const std::pair<const char *, const char *> basis[] = {
+        {"Podstawa prawna:",
+         "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
+         "(Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”."},
+        {"Składający:",
+         "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody "
+         "opodatkowane na ogólnych zasadach przy zastosowaniu skali podatkowej za pośrednictwem "
+         "płatnika, nie prowadzili pozarolniczej działalności gospodarczej ani działów "
+         "specjalnych produkcji rolnej, oraz dla podatników rozliczających się wspólnie z "
+         "małżonkiem lub w sposób przewidziany dla osób samotnie wychowujących dzieci."},
+        {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
+        {"Miejsce składania:",
+         "Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy według miejsca "
+         "zamieszkania podatnika w ostatnim dniu roku podatkowego, a w przypadku małżonków – "
+         "właściwy według miejsca zamieszkania jednego z nich."},
+    };
+    double top = 46.0;
+    for (const auto &[head, text] : basis) {
+        Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
+        Label(*this, 30.0, top, 158, 14, QString::fromUtf8(text), 7);
+        top += 15.5;
+    }
+
+    AddCaptionBox(0.0, 109.4, 190.1, 17.0,
+                  QString::fromUtf8("6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat):"),
+                  false);
+    const double squares[] = {2.9, 36.2, 89.7, 142.0};
+    const char *methods[] = {
+        "1. indywidualnie",
+        "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy",
+        "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy",
+        "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"};
+    const double widths[] = {30, 50, 49, 46};
+    for (int i = 0; i < 4; ++i) {
+        Add<TQRCheckBox>(squares[i], 112.9, 2.6, 2.6, QString("F6_%1").arg(i + 1));
+        Label(*this, squares[i] + 3.6, 111.6, widths[i], 13.0, QString::fromUtf8(methods[i]), 7,
+              false, false);
+    }
+
+    Section(*this, 127.2, QString::fromUtf8("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"), 6.4);
+    AddFrame({0, 133.6, 7.1, 18.0, true});
+    TextBox(*this, 7.1, 133.8, 183.0, 9.0,
+            QString::fromUtf8("7. Urząd, do którego adresowane jest zeznanie"))
+        ->Name = "F7";
+    AddCaptionBox(7.1, 142.7, 183.0, 8.8,
+                  QString::fromUtf8("8. Cel złożenia formularza (zaznaczyć właściwy kwadrat):"),
+                  false);
+    Add<TQRCheckBox>(67.7, 147.4, 2.6, 2.6, "F8_1");
+    Label(*this, 71.0, 146.0, 34, 5, QString::fromUtf8("1. złożenie zeznania"), 7, false, false);
+    Add<TQRCheckBox>(108.0, 147.4, 2.6, 2.6, "F8_2");
+    Label(*this, 111.3, 146.0, 40, 5, QString::fromUtf8("2. korekta zeznania"), 7, false, false);
+
+    Section(*this, 151.6, QString::fromUtf8("B. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA"), 7.2);
+    Label(*this, 1.5, 158.8, 188, 7.6, QString::fromUtf8("B.1. DANE PODATNIKA"), 7.5, true);
+    AddFrame({0, 166.4, 7.1, 42.2, true});
+    AddPerson(9, 166.5);
+    Label(*this, 1.5, 208.7, 188, 7.4,
+          QString::fromUtf8("B.2. DANE MAŁŻONKA   Należy wypełnić w przypadku wspólnego "
+                            "opodatkowania dochodów małżonków."),
+          7.5, true);
+    AddFrame({0, 216.0, 7.1, 42.2, true});
+    AddPerson(22, 216.1);
+    Label(*this, 0, 259.5, kWidth, 12,
+          QString::fromUtf8("Adres zamieszkania podaje się według stanu na ostatni dzień roku "
+                            "podatkowego. Wypełnienie części B.2 jest obowiązkowe, gdy zeznanie "
+                            "składają małżonkowie rozliczający się wspólnie."),
+          6.5, false, false);
+    Footer(*this, 151.7, 275.4, 1);
+}
+
+void TPit37_1Prev::AddPerson(int first, double top) {
+    auto name = [&](int n) { return QString::number(n) + ". "; };
+    const QString f = "F";
+    TextBox(*this, 7.1, top, 91.5, 8.6, name(first) + "Nazwisko")->Name =
+        f + QString::number(first);
+    TextBox(*this, 98.3, top, 91.5, 8.8, name(first + 1) + QString::fromUtf8("Pierwsze imię"))
+        ->Name = f + QString::number(first + 1);
+    AddCaptionBox(7.1, top + 8.3, 91.5, 8.8,
+                  name(first + 2) + QString::fromUtf8("Data urodzenia (dzień-miesiąc-rok)"), false);
+    Add<TQRDate>(49.2, top + 11.7, 47.8, 4.4, f + QString::number(first + 2));
+    AddCaptionBox(98.3, top + 8.3, 91.5, 8.8, name(first + 3) + "PESEL", false);
+    Add<TQRPlotek>(127.0, top + 11.0, 60.9, 5.1, f + QString::number(first + 3))->SetIlosc(11);
+    struct Cell {
+        double left, width;
+        const char *caption;
+        TTextAlignment align;
+        int row;
+    } cells[] = {
+        {7.1, 91.5, "Województwo", taLeftJustify, 2}, {98.3, 91.5, "Powiat", taLeftJustify, 2},
+        {7.1, 48.3, "Gmina", taLeftJustify, 3},       {55.1, 93.9, "Ulica", taLeftJustify, 3},
+        {148.6, 20.3, "Nr domu", taCenter, 3},        {168.5, 21.6, "Nr lokalu", taCenter, 3},
+        {7.1, 78.3, "Miejscowość", taLeftJustify, 4}, {84.9, 32.0, "Kod pocztowy", taCenter, 4},
+        {116.0, 74.1, "Poczta", taLeftJustify, 4},
+    };
+    int n = first + 4;
+    for (const Cell &c : cells) {
+        TextBox(*this, c.left, top + kRowTops[c.row], c.width, 8.6,
+                name(n) + QString::fromUtf8(c.caption), c.align)
+            ->Name = f + QString::number(n);
+        ++n;
+    }
+}
+
+void TPit37_1Prev::BeforePrint() {
+    const TOsoba &podatnik = model_.Osoba(kRolePodatnik);
+    const TOsoba &malzonek = model_.Osoba(kRoleMalzonek);
+    const bool joint = model_.IsJoint();
+    static_cast<TQRNIP *>(Find("F1"))->NIP = podatnik.NIP;
+    static_cast<TQRNIP *>(Find("F2"))->NIP = joint ? malzonek.NIP : QString();
+    static_cast<TQRYear *>(Find("F5"))->SetYear(2007);
+    for (int box = 1; box <= 4; ++box)
+        static_cast<TQRCheckBox *>(Find(QString("F6_%1").arg(box)))->Checked =
+            model_.FilingKind() == box - 1;
+    static_cast<TQRTextBox *>(Find("F7"))->Text = Upper(model_.Urzad());
+    for (int box = 1; box <= 2; ++box)
+        static_cast<TQRCheckBox *>(Find(QString("F8_%1").arg(box)))->Checked =
+            model_.GetBox(8, box);
+    for (auto [first, o, shown] :
+         {std::tuple{9, &podatnik, true}, std::tuple{22, &malzonek, joint}}) {
+        const QString texts[] = {o->Nazwisko, o->Imie};
+        for (int i = 0; i < 2; ++i)
+            static_cast<TQRTextBox *>(Find("F" + QString::number(first + i)))->Text =
+                shown ? Upper(texts[i]) : QString();
+        static_cast<TQRDate *>(Find("F" + QString::number(first + 2)))->Date =
+            shown ? o->DataUr : QDate();
+        static_cast<TQRPlotek *>(Find("F" + QString::number(first + 3)))->Text =
+            shown ? Upper(o->Pesel) : QString();
+        const QString address[] = {o->Wojew, o->Powiat, o->Gmina,    o->Ulica, o->Posesja,
+                                   o->Lokal, o->Miasto, o->KodPoczt, o->Poczta};
+        for (int i = 0; i < 9; ++i) {
+            const int n = first + 4 + i;
+            // the postal code is printed as stored, every other text upper-cased
+            const QString text = n == first + 11 ? address[i] : Upper(address[i]);
+            static_cast<TQRTextBox *>(Find("F" + QString::number(n)))->Text =
+                shown ? text : QString();
+        }
+    }
+}
+
+TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
+    Section(*this, 0, QString::fromUtf8("C. DOCHODY / STRATY PODATNIKA I MAŁŻONKA"), 6.5);
+    Label(*this, 1.5, 6.6, 188, 7,
+          QString::fromUtf8("Należy wypełnić na podstawie informacji otrzymanych od płatników "
+                            "(np. PIT-11, PIT-8C, PIT-40A, PIT-11A) lub na podstawie własnych "
+                            "dokumentów. Kwoty z poz. 39, 42, 47, 52, 57 oraz 66, 69, 74, 79, 84 "
+                            "należy wpisać po zaokrągleniu do pełnych złotych."),
+          6.5, false, true);
+    AddIncomeTable();
+    AddDeductions();
+    Footer(*this, 0.0, 277.0, 2);
+}
+
+void TPit37_2Prev::AddIncomeTable() {
+    const double lefts[] = {51.1, 78.6, 106.1, 133.6, 161.1};
+    const double widths[] = {27.8, 27.8, 27.8, 27.8, 28.8};
+    const char *heads[] = {"Przychód", "Koszty uzyskania przychodów", "Dochód (b-c)",
+                           "Strata (c-b)", "Zaliczka pobrana przez płatnika"};
+    const char *letters = "abcdef";
+    AddFrame({0, 14.0, 51.1, 19.1, true});
+    Label(*this, 1.5, 14.0, 48, 13.0, QString::fromUtf8("Źródła przychodów"), 7, true);
+    for (int c = 0; c < 5; ++c) {
+        AddFrame({lefts[c], 14.0, widths[c], 14.0, true});
+        Label(*this, lefts[c] + 0.8, 14.0, widths[c] - 1.6, 14.0, QString::fromUtf8(heads[c]), 6.5,
+              true);
+    }
+    for (int c = 0; c < 6; ++c) {
+        const double left = c == 0 ? 0 : lefts[c - 1];
+        const double width = c == 0 ? 51.1 : widths[c - 1];
+        AddFrame({left, 28.0, width, 5.1, true});
+        AddText({left, 28.4, width, QString(letters[c]), 7, false, true, Qt::AlignHCenter, 0});
+    }
+    const char *sources[] = {
+        "Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy "
+        "nakładczej i spółdzielczego stosunku pracy, zasiłki pieniężne z ubezpieczenia "
+        "społecznego",
+        "Emerytury - renty krajowe",
+        "Działalność wykonywana osobiście, o której mowa w art. 13 ustawy",
+        "Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy",
+        "Inne źródła",
+        "Razem"};
+    struct Row {
+        double top, height;
+        int first;
+        bool pension, total;
+    };
+    const Row rows[2][6] = {{{33.1, 15.9, 35, false, false},
+                             {48.7, 9.5, 40, true, false},
+                             {57.9, 9.8, 43, false, false},
+                             {67.5, 9.3, 48, false, false},
+                             {76.5, 8.5, 53, false, false},
+                             {84.7, 8.5, 58, false, true}},
+                            {{99.0, 16.4, 62, false, false},
+                             {115.1, 9.3, 67, true, false},
+                             {124.1, 10.3, 70, false, false},
+                             {134.1, 9.0, 75, false, false},
+                             {142.9, 7.9, 80, false, false},
+                             {150.5, 8.5, 85, false, true}}};
+    Label(*this, 1.5, 93.3, 188, 5.6, QString::fromUtf8("C.2. DOCHODY / STRATY MAŁŻONKA"), 7.5,
+          true);
+    for (int person = 0; person < 2; ++person) {
+        for (int r = 0; r < 6; ++r) {
+            const Row &row = rows[person][r];
+            AddFrame({0, row.top, 51.1, row.height, true});
+            Label(*this, 1.0, row.top, 49.5, row.height,
+                  QString("%1. ").arg(r + 1) + QString::fromUtf8(sources[r]), 6, r == 5);
+            // the cells of the row: b c d e f, with the pensions and totals missing some
+            int n = row.first;
+            for (int c = 0; c < 5; ++c) {
+                const bool missing = (row.pension && (c == 1 || c == 3)) || (row.total && c == 3);
+                if (missing) {
+                    AddCaptionBox(lefts[c], row.top, widths[c], row.height, QString(), true);
+                    continue;
+                }
+                AmountBox(*this, model_, n++, lefts[c], row.top, widths[c], row.height);
+            }
+        }
+    }
+}
+
+void TPit37_2Prev::AddDeductions() {
+    Section(*this, 159.3, QString::fromUtf8("D. ODLICZENIA OD DOCHODU"), 6.3);
+    AddFrame({118.0, 159.6, 35.7, 6.0, true});
+    AddText({118.0, 160.8, 35.7, "podatnik", 7, true, true, Qt::AlignHCenter, 0});
+    AddFrame({153.7, 159.6, 36.2, 6.0, true});
+    AddText(
+        {153.7, 160.8, 36.2, QString::fromUtf8("małżonek"), 7, true, true, Qt::AlignHCenter, 0});
+    struct Pair {
+        double top;
+        int n;
+        const char *text;
+    } pairs[] = {
+        {165.6, 89,
+         "Składki na ubezpieczenia społeczne podlegające odliczeniu od dochodu (w tym zapłacone "
+         "w innym państwie)"},
+        {174.9, 91, "Dochód po odliczeniu składek (różnica kwot z poz. 60 i 89 oraz 87 i 90)"},
+        {184.2, 93, "Odliczenia od dochodu wykazane w części B załącznika PIT/O"},
+    };
+    for (const Pair &p : pairs) {
+        Label(*this, 1.5, p.top, 115, 9.2, QString::fromUtf8(p.text), 6.5);
+        AmountBox(*this, model_, p.n, 118.0, p.top, 36.0, 9.3);
+        AmountBox(*this, model_, p.n + 1, 153.7, p.top, 36.2, 9.3);
+    }
+    struct Single {
+        double top;
+        int n;
+        const char *text;
+    } singles[] = {
+        {193.4, 95,
+         "Odsetki od kredytu (pożyczki) mieszkaniowego - kwota z części B.1 "
+         "załącznika PIT/D"},
+        {201.6, 96,
+         "Wydatki mieszkaniowe podlegające odliczeniu od dochodu - kwota z części "
+         "B.3 załącznika PIT/D"},
+        {209.3, 97,
+         "Kwota odliczenia wydatków mieszkaniowych w roku podatkowym (nie może "
+         "przekroczyć dochodu z poz. 91 pomniejszonego o kwotę z poz. 93)"},
+        {220.1, 98, "Kwota wydatków mieszkaniowych do odliczenia w latach następnych"},
+        {227.0, 99, "Dochód po odliczeniach (poz. 91 + poz. 92 - poz. 93 - poz. 94 - poz. 97)"},
+    };
+    for (const Single &s : singles) {
+        Label(*this, 1.5, s.top, 115, 8.0, QString::fromUtf8(s.text), 6.5);
+        AmountBox(*this, model_, s.n, 118.0, s.top, 72.0, s.n == 97 ? 10.8 : 8.2);
+    }
+    Section(*this, 235.4, QString::fromUtf8("E. OBLICZENIE PODATKU"), 6.2);
+    const Single tax[] = {
+        {241.8, 100,
+         "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych); przy "
+         "wspólnym opodatkowaniu - połowa dochodu z poz. 99"},
+        {250.8, 101,
+         "Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; "
+         "przy wspólnym opodatkowaniu - dwukrotność podatku"},
+        {259.8, 102, "Kwoty zwiększające podatek"},
+        {267.8, 103, "Podatek (poz. 101 + poz. 102)"},
+    };
+    for (const Single &s : tax) {
+        Label(*this, 1.5, s.top, 115, 8.6, QString::fromUtf8(s.text), 6.5);
+        AmountBox(*this, model_, s.n, 118.0, s.top, 72.0, 8.6);
+    }
+}
+
+void TPit37_2Prev::BeforePrint() {
+    FillAmounts(*this, model_, 35, 103);
+}
+
+TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
+    Section(*this, 0, QString::fromUtf8("F. ODLICZENIA OD PODATKU"), 6.0);
+    AddFrame({118.0, 7.0, 35.7, 7.2, true});
+    AddText({118.0, 8.3, 35.7, "podatnik", 7, true, true, Qt::AlignHCenter, 0});
+    AddFrame({153.7, 7.0, 36.2, 7.2, true});
+    AddText({153.7, 8.3, 36.2, QString::fromUtf8("małżonek"), 7, true, true, Qt::AlignHCenter, 0});
+    Label(*this, 1.5, 14.3, 115, 9.0,
+          QString::fromUtf8("Składka na ubezpieczenie zdrowotne podlegająca odliczeniu od podatku"),
+          6.5);
+    AmountBox(*this, model_, 104, 118.0, 14.3, 36.0, 9.0);
+    AmountBox(*this, model_, 105, 153.7, 14.3, 36.2, 9.0);
+    Label(*this, 1.5, 23.0, 115, 9.5,
+          QString::fromUtf8("Odliczenia od podatku wykazane w części C załącznika PIT/O"), 6.5);
+    AmountBox(*this, model_, 106, 118.0, 23.0, 36.0, 9.5);
+    AmountBox(*this, model_, 107, 153.7, 23.0, 36.2, 9.5);
+    const char *taxTexts[] = {
+        "Podatek po odliczeniach (poz. 103 - poz. 104 - poz. 105 - poz. 106 - poz. 107)",
+        "Ulgi mieszkaniowe podlegające odliczeniu od podatku - kwota z części C.2 załącznika PIT/D",
+        "Kwota ulg mieszkaniowych odliczana w roku podatkowym (nie może przekroczyć kwoty z poz. "
+        "108)",
+        "Kwota ulg mieszkaniowych do odliczenia w latach następnych"};
+    const double tops[] = {32.3, 41.0, 50.0, 59.3};
+    for (int i = 0; i < 4; ++i) {
+        Label(*this, 1.5, tops[i], 115, 8.8, QString::fromUtf8(taxTexts[i]), 6.5);
+        AmountBox(*this, model_, 108 + i, 118.0, tops[i], 72.0, 8.8);
+    }
+    Section(*this, 68.6, QString::fromUtf8("G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"), 6.3);
+    const char *dueTexts[] = {
+        "Podatek należny (po zaokrągleniu do pełnych złotych) (poz. 108 - poz. 110)",
+        "Suma zaliczek pobranych przez płatników (poz. 61 + poz. 88)",
+        "Różnica pomiędzy podatkiem należnym a sumą zaliczek (poz. 112 - poz. 113) - do zapłaty",
+        "Nadpłata (poz. 113 - poz. 112)"};
+    const double dueTops[] = {75.1, 83.6, 92.9, 102.1};
+    for (int i = 0; i < 4; ++i) {
+        Label(*this, 1.5, dueTops[i], 115, 8.6, QString::fromUtf8(dueTexts[i]), 6.5);
+        AmountBox(*this, model_, 112 + i, 118.0, dueTops[i], 72.0, 8.6);
+    }
+
+    Section(*this, 111.5, QString::fromUtf8("H. INFORMACJA O ZAŁĄCZNIKACH"), 6.2);
+    Label(*this, 1.5, 118.0, 188, 6,
+          QString::fromUtf8("Należy podać liczbę załączników dołączonych do zeznania."), 6.5);
+    const char *attachments[] = {"PIT/O", "PIT/D", "PIT-2K", "NIP-3"};
+    const double lefts[] = {5.3, 20.1, 34.9, 49.7};
+    for (int i = 0; i < 4; ++i) {
+        AddFrame({lefts[i], 127.0, 15.1, 7.4, true});
+        AddText({lefts[i], 129.0, 15.1, attachments[i], 7, true, true, Qt::AlignHCenter, 0});
+        TextBox(*this, lefts[i], 134.4, 15.1, 11.1, QString(), taCenter)->Name =
+            "F" + QString::number(116 + i);
+    }
+    Label(*this, 66.0, 127.0, 60, 10,
+          QString::fromUtf8("120. Załącznik PIT/D dołącza do swojego zeznania:"), 6.5, true, false);
+    Add<TQRCheckBox>(69.6, 139.2, 2.9, 2.9, "F120_1");
+    Label(*this, 73.0, 138.0, 20, 5, "1. podatnik", 6.5, false, false);
+    Add<TQRCheckBox>(96.8, 139.2, 2.9, 2.9, "F120_2");
+    Label(*this, 100.2, 138.0, 22, 5, QString::fromUtf8("2. małżonek"), 6.5, false, false);
+    Label(*this, 126.0, 127.0, 64, 10,
+          QString::fromUtf8("121. Kod formularza, do którego został dołączony załącznik PIT/D:"),
+          6.5, true, false);
+    const double formBoxes[] = {128.3, 148.7, 172.8};
+    const char *forms[] = {"1. PIT-28", "2. PIT-36", "3. PIT-37"};
+    for (int i = 0; i < 3; ++i) {
+        Add<TQRCheckBox>(formBoxes[i], 139.2, 2.9, 2.9, QString("F121_%1").arg(i + 1));
+        Label(*this, formBoxes[i] + 3.4, 138.0, 16, 5, forms[i], 6.5, false, false);
+    }
+    AddCaptionBox(5.3, 145.3, 184.7, 16.9,
+                  QString::fromUtf8("122. NIP, nazwisko i imię małżonka oraz urząd, do którego "
+                                    "został złożony załącznik PIT/D"),
+                  false);
+    Add<TQRMemo>(7.4, 149.5, 177.3, 11.4, "F122");
+    AddCaptionBox(
+        5.3, 161.9, 184.7, 16.9,
+        QString::fromUtf8("123. Inne informacje, w tym ułatwiające kontakt z podatnikiem"), false);
+    Add<TQRMemo>(7.4, 165.6, 177.3, 12.4, "F123");
+
+    Section(*this, 179.6,
+            QString::fromUtf8("K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA "
+                              "RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"),
+            6.4);
+    Label(*this, 1.5, 186.3, 188, 8.4,
+          QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. 112, po "
+                            "zaokrągleniu w dół do pełnych dziesiątek groszy."),
+          6.5);
+    TextBox(*this, 6.6, 195.0, 183.4, 8.5, "124. Nazwa OPP")->Name = "F124";
+    TextBox(*this, 6.6, 203.2, 74.1, 9.3, "125. Numer KRS")->Name = "F125";
+    Label(*this, 82.0, 203.2, 70, 9.3, "Wnioskowana kwota", 6.5, true, false);
+    AmountBox(*this, model_, 126, 152.7, 203.2, 37.3, 9.3);
+
+    Section(*this, 213.0, QString::fromUtf8("L. PODPIS PODATNIKA (MAŁŻONKA) / PEŁNOMOCNIKA"), 6.2);
+    AddCaptionBox(5.3, 219.4, 92.0, 11.3, "127. Podpis podatnika", false);
+    AddCaptionBox(97.3, 219.4, 92.7, 11.3, QString::fromUtf8("128. Podpis małżonka"), false);
+    AddCaptionBox(5.3, 230.7, 99.5, 8.5, "", false);
+    TextBox(*this, 104.8, 230.7, 84.9, 8.5,
+            QString::fromUtf8("129. Imię i nazwisko oraz podpis pełnomocnika"))
+        ->Name = "F129";
+    Section(*this, 240.2, QString::fromUtf8("M. ADNOTACJE URZĘDU SKARBOWEGO"), 6.0);
+    AddCaptionBox(5.3, 246.3, 92.0, 12.5, "130. Identyfikator przyjmującego formularz", true);
+    AddCaptionBox(97.3, 246.3, 92.7, 12.5, QString::fromUtf8("131. Podpis przyjmującego formularz"),
+                  true);
+    Label(*this, 0, 260.0, kWidth, 9.0,
+          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
+                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
+                            "Kodeksie karnym skarbowym."),
+          6.5, true, false);
+    Footer(*this, 151.9, 270.7, 3);
+}
+
+void TPit37_3Prev::BeforePrint() {
+    FillAmounts(*this, model_, 104, 126);
+    for (int n = 116; n <= 119; ++n)
+        static_cast<TQRTextBox *>(Find("F" + QString::number(n)))->Text =
+            model_.GetDruk(n) ? QString::number(model_.AttachmentCount(n)) : QString();
+    for (int box = 1; box <= 2; ++box)
+        static_cast<TQRCheckBox *>(Find(QString("F120_%1").arg(box)))->Checked =
+            model_.GetBox(120, box);
+    for (int box = 1; box <= 3; ++box)
+        static_cast<TQRCheckBox *>(Find(QString("F121_%1").arg(box)))->Checked =
+            model_.GetBox(121, box);
+    static_cast<TQRMemo *>(Find("F122"))->Lines = Lines(model_.Memo(122)).split('\n');
+    static_cast<TQRMemo *>(Find("F123"))->Lines = Lines(model_.Memo(123)).split('\n');
+    static_cast<TQRTextBox *>(Find("F124"))->Text = Upper(model_.Text(124));
+    static_cast<TQRTextBox *>(Find("F125"))->Text = Upper(model_.Text(125));
+    static_cast<TQRTextBox *>(Find("F129"))->Text = Upper(model_.Text(129));
+}
