@@ -3,6 +3,24 @@
 #include "app/dm.h"
 #include "app/globals.h"
 
+namespace {
+
+// The combinations that have something to give: a registered address whose
+// higher levels are all empty (often the very taxpayer being completed) is no
+// rival to one that has them. `levels` are the columns that would be filled.
+std::vector<QStringList> WithLevels(std::vector<QStringList> rows,
+                                    std::initializer_list<int> levels) {
+    std::erase_if(rows, [&](const QStringList &row) {
+        for (int c : levels)
+            if (!row[c].trimmed().isEmpty())
+                return false;
+        return true;
+    });
+    return rows;
+}
+
+} // namespace
+
 void TPodzial::SetWojew(const QString &wojew) {
     Wojew = wojew;
     if (IsVoivodeship(wojew))
@@ -11,7 +29,7 @@ void TPodzial::SetWojew(const QString &wojew) {
 
 bool TPodzial::ByPowiat(const QString &powiat) {
     Powiat = powiat;
-    const auto rows = dm_.pPowiat(powiat.trimmed()); // Wojew, Powiat
+    const auto rows = WithLevels(dm_.pPowiat(powiat.trimmed()), {0}); // Wojew, Powiat
     if (rows.size() != 1)
         return false;
     SetWojew(rows[0][0]);
@@ -20,7 +38,7 @@ bool TPodzial::ByPowiat(const QString &powiat) {
 
 bool TPodzial::ByGmina(const QString &gmina) {
     Gmina = gmina;
-    const auto rows = dm_.pGmina(gmina.trimmed()); // Wojew, Powiat, Gmina
+    const auto rows = WithLevels(dm_.pGmina(gmina.trimmed()), {0, 1}); // Wojew, Powiat, Gmina
     if (rows.size() != 1)
         return false;
     Powiat = rows[0][1];
@@ -30,7 +48,8 @@ bool TPodzial::ByGmina(const QString &gmina) {
 
 bool TPodzial::ByMiasto(const QString &miasto) {
     Miasto = miasto;
-    const auto rows = dm_.pMiasto(miasto.trimmed()); // Wojew, Powiat, Gmina, Miasto
+    const auto rows =
+        WithLevels(dm_.pMiasto(miasto.trimmed()), {0, 1, 2}); // Wojew, Powiat, Gmina, Miasto
     if (rows.size() != 1)
         return false;
     Gmina = rows[0][2];
@@ -42,7 +61,7 @@ bool TPodzial::ByMiasto(const QString &miasto) {
 bool TPodzial::ByKodPoczt(const QString &kodPoczt) {
     KodPoczt = kodPoczt;
     // Wojew, Powiat, Gmina, Miasto, KodPoczt, Poczta
-    const auto rows = dm_.pKodPoczt(kodPoczt.trimmed());
+    const auto rows = WithLevels(dm_.pKodPoczt(kodPoczt.trimmed()), {0, 1, 2, 3, 5});
     if (rows.size() != 1)
         return false;
     Poczta = rows[0][5];

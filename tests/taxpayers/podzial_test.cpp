@@ -44,6 +44,23 @@ TEST_F(Podzial, AmbiguousOrUnknownFillsNothing) {
     EXPECT_FALSE(p.ByGmina("Nieznana"));
 }
 
+TEST_F(Podzial, AnAddressWithNothingToGiveIsNoRival) {
+    // the taxpayer being completed is registered with the postal code alone
+    AddTaxpayer({{"KodPoczt", "43-300"}});
+    AddTaxpayer({{"Wojew", QString::fromUtf8("Śląskie")},
+                 {"Powiat", "tyski"},
+                 {"Gmina", "Tychy"},
+                 {"Miasto", "Tychy"},
+                 {"KodPoczt", "43-300"},
+                 {"Poczta", "Tychy"}});
+    TPodzial p(*dm);
+    EXPECT_TRUE(p.ByKodPoczt("43-300"));
+    EXPECT_EQ(p.Miasto, "Tychy");
+    AddTaxpayer(
+        {{"Wojew", QString::fromUtf8("Śląskie")}, {"Miasto", "Bielsko"}, {"KodPoczt", "43-300"}});
+    EXPECT_FALSE(TPodzial(*dm).ByKodPoczt("43-300"));
+}
+
 TEST_F(Podzial, MisspelledVoivodeshipKeepsTheCountry) {
     AddTaxpayer({{"Wojew", "Mazowsze"}, {"Powiat", "otwocki"}});
     TPodzial p(*dm);
