@@ -4,8 +4,10 @@
 #include "app/headless.h"
 #include "app/icons.h"
 #include "app/mainform.h"
-#include "forms/compute/compute.h"
 #include "app/windows.h"
+#include "forms/compute/compute.h"
+#include "print/common/pdfcommand.h"
+#include "print/common/printrun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +42,9 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
                     QDir::toNativeSeparators(dm.DatabasePath()));
     dm.OpenDataStore();
     RegisterRegisterWindows(dm);
+    RegisterFormPrinters(dm);
     TMainForm form(dm);
+    SharedOverprintDialog(dm, &form); // created once, reused by every overprint
     form.show();
     return app.exec();
 }
@@ -50,6 +54,7 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
 int main(int argc, char **argv) {
     headless::RegisterBuiltins();
     RegisterFormCommands();
+    RegisterPrintCommands();
     QStringList argList;
     for (int i = 0; i < argc; ++i)
         argList << QString::fromLocal8Bit(argv[i]);
@@ -59,7 +64,10 @@ int main(int argc, char **argv) {
         return headless::kUsage;
     }
     if (!args.command.isEmpty()) {
-        QCoreApplication app(argc, argv);
+        // no windows: fonts for the printouts come from the offscreen platform
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         return RunHeadless(args);
     }
     QApplication app(argc, argv);

@@ -1,4 +1,6 @@
 #include "app/globals.h"
+#include "app/headless.h"
+#include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 #include "tests/support/pdf_words.h"
@@ -91,6 +93,30 @@ TEST_F(Pit37Print, OverprintMarksTheFilingMethodAndSkipsTheSpouseWhenSingle) {
         if (w.page == 1 && w.top > 14 && w.top < 19)
             digits += w.text.size();
     EXPECT_EQ(digits, 10);
+}
+
+TEST_F(Pit37Print, PdfCommandWritesTheFormOrSaysWhyNot) {
+    const int id = Taxpayer(0);
+    const QString out = dir.filePath("cmd.pdf");
+    const QString podatnik = QString::number(id);
+    struct Case {
+        QStringList args;
+        int code;
+    } cases[] = {
+        {{"--podatnik", podatnik, "--form", "PIT-37"}, headless::kUsage},
+        {{"--podatnik", podatnik, "--form", "PIT-99", "--out", out}, headless::kUsage},
+        {{"--podatnik", "999", "--form", "PIT-37", "--out", out}, headless::kNotFound},
+        {{"--podatnik", podatnik, "--form", "pit-37", "--out", out, "--overprint"},
+         headless::kDone},
+    };
+    dm.reset(); // the command opens the store itself
+    for (const Case &c : cases) {
+        QString error;
+        EXPECT_EQ(PrintFormToPdf(dir.path(), c.args, &error), c.code)
+            << c.args.join(' ').toStdString();
+        EXPECT_EQ(error.isEmpty(), c.code == headless::kDone) << error.toStdString();
+    }
+    EXPECT_NE(FindWord(PdfWords(out), "KOWALSKI", 1), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TDM;
+
+// The arguments of the headless commands that name one form of one taxpayer:
+// --podatnik ID --form SYMBOL [--rodz P|M] [--zal N], and for the commands
+// that write a file also --out FILE [--overprint].
+struct FormRequest {
+    int podatId = 0;
+    QString form;
+    QString rodz = "P";
+    int nrZal = 1;
+    bool nrZalGiven = false;
+    QString out;
+    bool overprint = false;
+};
+
+// False with the reason when the arguments are not a request.
+bool ParseFormRequest(const QStringList &args, bool withOutput, FormRequest *r, QString *error);
+// The form code of a symbol ("PIT-37"), letter case ignored; -1 when unknown.
+int FormCodeOf(const QString &symbol);
+// Opens the store in the data folder for a command: an exit code of
+// headless::ExitCode (done, or the store cannot be opened, with the reason).
+int OpenStoreForCommand(TDM &dm, QString *error);
+// Whether the taxpayer has the form's row (for the person and attachment
+// number where the form keeps them); the reason when not.
+bool FormRowExists(TDM &dm, int formCode, const FormRequest &r, QString *error);

@@ -1,0 +1,60 @@
+#include "print/common/pdfcommand.h"
+
+#include "app/dm.h"
+#include "app/globals.h"
+#include "app/headless.h"
+#include "forms/compute/request.h"
+#include "print/common/printout.h"
+#include "print/pit37/pit37pages.h"
+
+#include <cstdio>
+
+namespace {
+
+QString Usage() {
+    return QString::fromUtf8("Użycie: Ulvo2006 [--data DIR] pdf --podatnik ID --form SYMBOL --out "
+                             "PLIK [--overprint] [--rodz P|M] [--zal N]");
+}
+
+} // namespace
+
+int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *error) {
+    FormRequest r;
+    if (!ParseFormRequest(args, true, &r, error)) {
+        *error += "\n" + Usage();
+        return headless::kUsage;
+    }
+    const int code = FormCodeOf(r.form);
+    const PrintoutFactory *factory = code < 0 ? nullptr : printouts::Find(code);
+    if (!factory) {
+        *error = QString::fromUtf8("Nieznany formularz: ") + r.form + "\n" + Usage();
+        return headless::kUsage;
+    }
+    TDM dm(dataFolder);
+    if (const int opened = OpenStoreForCommand(dm, error); opened != headless::kDone)
+        return opened;
+    if (!FormRowExists(dm, code, r, error))
+        return headless::kNotFound;
+    std::unique_ptr<FormPrintout> printout =
+        (*factory)(dm, PrintTarget{r.podatId, r.rodz == "M" ? 1 : 0, r.nrZal});
+    if (!printout) {
+        *error = MissingTaxpayerMessage(r.podatId);
+        return headless::kNotFound;
+    }
+    if (!SavePrintoutPdf(dm, *printout, r.out, r.overprint)) {
+        *error = QString::fromUtf8("Nie można zapisać pliku ") + r.out;
+        return headless::kUsage;
+    }
+    return headless::kDone;
+}
+
+void RegisterPrintCommands() {
+    RegisterPit37Printout();
+    headless::Register("pdf", [](const QString &folder, const QStringList &args) {
+        QString error;
+        const int code = PrintFormToPdf(folder, args, &error);
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return code;
+    });
+}
