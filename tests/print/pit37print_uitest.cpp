@@ -1,10 +1,13 @@
 #include "app/globals.h"
 #include "app/headless.h"
+#include "forms/pit37/pit37.h"
 #include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/store_fixture.h"
+
+#include <set>
 
 namespace {
 
@@ -93,6 +96,22 @@ TEST_F(Pit37Print, OverprintMarksTheFilingMethodAndSkipsTheSpouseWhenSingle) {
         if (w.page == 1 && w.top > 14 && w.top < 19)
             digits += w.text.size();
     EXPECT_EQ(digits, 10);
+}
+
+TEST_F(Pit37Print, ANewStoreHasACorrectionRowForEveryOverprintedPosition) {
+    const int id = Taxpayer(1);
+    TPit37 model(dm.get());
+    ASSERT_TRUE(model.Load(id));
+    for (auto [n, box] : {std::pair{120, 1}, {121, 3}})
+        model.SetBox(n, box, true);
+    std::set<int> poles;
+    for (int page = 1; page <= 3; ++page)
+        for (const OverprintItem &item : Pit37Overprint(model, page).items)
+            poles.insert(item.pole);
+    EXPECT_GT(poles.size(), 100u);
+    for (int pole : poles)
+        EXPECT_EQ(Count("Korekta", "Pit='PIT-37' AND Pole=? AND KorX=0 AND KorY=0", {pole}), 1)
+            << pole;
 }
 
 TEST_F(Pit37Print, PdfCommandWritesTheFormOrSaysWhyNot) {
