@@ -1,5 +1,7 @@
 #include "print/common/canvas.h"
 
+#include <algorithm>
+
 QRect PitCanvas::Rect(double left, double top, double width, double height) const {
     const int x0 = X(left), y0 = Y(top);
     return QRect(QPoint(x0, y0), QPoint(X(left + width), Y(top + height)));
@@ -18,15 +20,22 @@ int PitCanvas::TextHeight() const {
     return QFontMetrics(font_, painter_.device()).height();
 }
 
+QPen PitCanvas::DevicePen(const QPen &pen) const {
+    // a pen of width 1 is the forms' thin line, about 0.17 mm whatever the resolution
+    QPen scaled = pen;
+    scaled.setWidth(std::max(1, qRound(pen.widthF() * 2 * dpiX_ / 300)));
+    return scaled;
+}
+
 void PitCanvas::DrawRect(const QRect &r, const QPen &pen, const QBrush &brush) {
-    painter_.setPen(pen);
+    painter_.setPen(DevicePen(pen));
     painter_.setBrush(brush);
     // the rectangle's corners are the given points, inclusive
     painter_.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
 }
 
 void PitCanvas::DrawLine(int x1, int y1, int x2, int y2, const QPen &pen) {
-    painter_.setPen(pen);
+    painter_.setPen(DevicePen(pen));
     painter_.drawLine(x1, y1, x2, y2);
 }
 

@@ -35,6 +35,7 @@ class PitCanvas {
                           const QColor *opaqueBackground = nullptr);
 
   private:
+    QPen DevicePen(const QPen &pen) const;
     QPainter &painter_;
     double dpiX_, dpiY_;
     QFont font_;
