@@ -19,7 +19,7 @@ OverprintPage TwoPositions() {
 
 TEST_F(Overprint, MarginsMoveThePageCorrectionsOnePosition) {
     Insert("Margin", {{"SymbolPit", "PIT-37"}, {"Strona", 1}, {"Lewy", 3}, {"Gorny", 0}});
-    Insert("Korekta", {{"Pit", "PIT-37"}, {"Pole", 35}, {"KorX", -2}, {"KorY", 0}});
+    ASSERT_TRUE(dm->Exec("UPDATE Korekta SET KorX=-2 WHERE Pit='PIT-37' AND Pole=35"));
     RecordingCanvas rec(254); // 10 dots per millimetre
     DrawOverprint(*dm, TwoPositions(), rec.Canvas(), QPoint(0, 0));
     EXPECT_EQ(rec.Find("P35")->x, 1010); // 100 mm - 2 + 3

@@ -66,8 +66,9 @@ TEST_F(PrintDialogs, MarginsAreWrittenOnlyWhenTheyChange) {
 }
 
 TEST_F(PrintDialogs, CorrectionsAreEditedAndFound) {
-    for (int pole : {35, 36, 100})
-        Insert("Korekta", {{"Pit", "PIT-37"},
+    const int rows = Count("Korekta");
+    for (int pole : {7, 9, 14})
+        Insert("Korekta", {{"Pit", "PIT/M"},
                            {"Pole", pole},
                            {"Opis", QString::number(pole)},
                            {"Hint", "opis"},
@@ -75,20 +76,23 @@ TEST_F(PrintDialogs, CorrectionsAreEditedAndFound) {
                            {"KorY", 0}});
     {
         TKorektaFrm f(*dm);
-        ASSERT_EQ(f.Grid()->rowCount(), 3);
-        f.EdPit->setCurrentText("PIT-37");
-        f.EdPole->setValue(100);
+        ASSERT_EQ(f.Grid()->rowCount(), rows + 3);
+        f.EdPit->setCurrentText("PIT/M");
+        f.EdPole->setValue(14);
         f.IdzDoClick();
-        EXPECT_EQ(f.Grid()->currentRow(), 2);
-        f.Grid()->item(2, 3)->setData(Qt::EditRole, -2);
+        const int row = f.Grid()->currentRow();
+        EXPECT_EQ(f.Grid()->item(row, 0)->text(), "PIT/M");
+        EXPECT_EQ(f.Grid()->item(row, 1)->text(), "Pole 14");
+        f.Grid()->item(row, 3)->setData(Qt::EditRole, -2);
         f.accept(); // a pending edit is posted on closing
     }
-    EXPECT_EQ(dm->FieldShiftX(kPit37, 100), -2);
+    EXPECT_EQ(dm->FieldShiftX(kPitM, 14), -2);
+    EXPECT_EQ(dm->FieldShiftX(kPitM, 9), 0);
     TKorektaFrm f(*dm);
     f.Grid()->item(0, 4)->setData(Qt::EditRole, 5);
     f.Cancel();
     EXPECT_EQ(f.Grid()->item(0, 4)->data(Qt::EditRole).toInt(), 0);
-    EXPECT_EQ(Count("Korekta"), 3);
+    EXPECT_EQ(Count("Korekta"), rows + 3);
 }
 
 } // namespace
