@@ -90,7 +90,7 @@ TEST_F(DataStore, LookupsFindTheirRows) {
     EXPECT_EQ(dm->MarginLeft(kPit37, 2), 3);
     EXPECT_EQ(dm->MarginTop(kPit37, 2), -2);
     EXPECT_EQ(dm->MarginLeft(kPit36, 2), 0);
-    Insert("Korekta", {{"Pit", "PIT-37"}, {"Pole", 35}, {"KorX", -2}, {"KorY", 1}});
+    ASSERT_TRUE(dm->Exec("UPDATE Korekta SET KorX=-2, KorY=1 WHERE Pit='PIT-37' AND Pole=35"));
     EXPECT_EQ(dm->FieldShiftX(kPit37, 35), -2);
     EXPECT_EQ(dm->FieldShiftY(kPit37, 35), 1);
     Insert("Imiona", {{"Imie", "ANNAMARIA"}, {"Plec", "K"}});
