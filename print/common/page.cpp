@@ -52,8 +52,8 @@ void TPitPage::Render(PitCanvas &canvas) {
         const QRect box = canvas.Rect(MarginLeft + t.left, MarginTop + t.top, t.width,
                                       t.height > 0 ? t.height : 0);
         if (t.height > 0) {
-            if (t.shaded)
-                canvas.Painter().fillRect(box, shade);
+            if (t.shaded && shading_)
+                canvas.Painter().fillRect(box.adjusted(1, 1, -1, -1), shade);
             canvas.Painter().setPen(Qt::black);
             canvas.Painter().drawText(box, int(t.align) | Qt::TextWordWrap, t.text);
             continue;
