@@ -32,6 +32,8 @@ TKorektaFrm::TKorektaFrm(TDM &dm, QWidget *parent)
                                       QString::fromUtf8("Przesunięcie w prawo [mm]"),
                                       QString::fromUtf8("Przesunięcie w dół [mm]")});
     grid_->horizontalHeader()->setSectionResizeMode(ColHint, QHeaderView::Stretch);
+    for (int c : {ColX, ColY})
+        grid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
