@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/domyslnefrm.h"
 #include "app/editorfrm.h"
+#include "forms/common/editors.h"
 #include "print/common/korektafrm.h"
 #include "taxpayers/biurofrm.h"
 #include "taxpayers/podatnikfrm.h"
@@ -27,6 +28,7 @@ void RegisterRegisterWindows(TDM &dm) {
     commands::Register("PrintFont", [](const CommandContext &c) { TFontForm(c.parent).exec(); });
     commands::Register("PrintCorrections",
                        [d](const CommandContext &c) { TKorektaFrm(*d, c.parent).exec(); });
+    RegisterFormEditors(dm);
     commands::Register("OfficeData",
                        [d](const CommandContext &c) { TBiuroFrm(*d, c.parent).exec(); });
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/money.h"
+
+#include <QColor>
+#include <QFlags>
+#include <QLineEdit>
+#include <limits>
+#include <optional>
+
+// The amount input of every form editor: a right-aligned edit of one Money
+// value with optional limits and an empty state distinct from zero.
+class TAmtEditCalc : public QLineEdit {
+    Q_OBJECT
+  public:
+    enum CheckOption {
+        coCheckLowLimit = 0x1,
+        coCheckHighLimit = 0x2,
+        coCheckOnChange = 0x4,
+        coCheckOnExit = 0x8,
+        coCropBeyondLimit = 0x10,
+    };
+    Q_DECLARE_FLAGS(CheckOptions, CheckOption)
+
+    // The error text shown when an unreadable amount is left.
+    static const QString kInvalidText;
+
+    explicit TAmtEditCalc(QWidget *parent = nullptr);
+
+    // The amount cropped to the enabled limits.
+    Money Value() const;
+    void SetValue(Money value);
+    // The amount read from the text as it stands now.
+    Money ValueReal() const;
+
+    Money LowLimit() const { return low_; }
+    Money HighLimit() const { return high_; }
+    void SetLowLimit(Money limit);
+    void SetHighLimit(Money limit);
+    CheckOptions GetCheckOptions() const { return options_; }
+    void SetCheckOptions(CheckOptions options);
+
+    bool IsEmpty() const;
+    void SetIsEmpty(bool empty);
+
+    QColor Color() const { return color_; }
+    QColor ColorAbove() const { return colorAbove_; }
+    QColor ColorBelow() const { return colorBelow_; }
+    void SetColor(const QColor &c);
+    void SetColorAbove(const QColor &c);
+    void SetColorBelow(const QColor &c);
+    // The background colour now shown.
+    QColor ShownColor() const;
+
+    QString DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const QString &format);
+
+    // Leaves the field as losing the focus would: reads the text and, when
+    // it is unreadable with coCheckOnExit set, reports it and answers false.
+    // Editors call it before saving so the focused field is committed.
+    bool CommitEdit();
+
+  signals:
+    // The user left the control with a readable amount.
+    void Exited();
+
+  protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+  private:
+    struct Reading {
+        Money value;
+        bool ok = true;
+    };
+    static constexpr Money kMin = Money::FromRaw(std::numeric_limits<std::int64_t>::min() / 2);
+    static constexpr Money kMax = Money::FromRaw(std::numeric_limits<std::int64_t>::max() / 2);
+
+    Reading Parse(const QString &text) const;
+    Money Crop(Money v) const;
+    void ShowEditText();
+    void ShowDisplayText();
+    void Paint(const QColor &c);
+    void OnTextEdited();
+    QString EditText() const;
+
+    Money value_;
+    Money low_ = kMin;
+    Money high_ = kMax;
+    CheckOptions options_;
+    QColor color_;
+    QColor colorAbove_{0, 255, 255};
+    QColor colorBelow_{0, 255, 0};
+    QString displayFormat_;
+    QColor shown_;
+    bool empty_ = true;
+    bool editing_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TAmtEditCalc::CheckOptions)
+
+// Formats an amount with one section of a number format such as "#,##0.00";
+// an empty format gives the amount as money with grosze.
+QString FormatAmount(Money value, const QString &format);

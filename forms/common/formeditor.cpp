@@ -1,0 +1,626 @@
+#include "forms/common/formeditor.h"
+
+#include "app/dialogs.h"
+#include "app/dm.h"
+#include "app/editorfrm.h"
+#include "app/fields.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/typeahead.h"
+#include "forms/common/amtedit.h"
+#include "forms/common/formmodel.h"
+#include "forms/common/krata.h"
+#include "taxpayers/numweryf.h"
+#include "taxpayers/urzedytbl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+class TPosFrame : public TKrata {
+  public:
+    TPosFrame(const QString &caption, QWidget *control) : Control(control) {
+        SetCaption(caption);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(4, fontMetrics().height() + 2, 4, 3);
+        layout->setSpacing(2);
+        layout->addWidget(control);
+        setMinimumHeight(fontMetrics().height() * 2 + 14);
+    }
+    QWidget *Control;
+};
+
+namespace {
+
+// Where an identity edit's completions come from; nothing for the others.
+TypeAhead::Source Completions(TDM &dm, IdField f) {
+    switch (f) {
+    case IdField::Imie:
+        return [&dm] {
+            QStringList names = dm.Zenskie() + dm.Meskie();
+            names.sort();
+            return names;
+        };
+    case IdField::Wojew:
+        return [] { return QStringList(VoivodeshipNames.begin(), VoivodeshipNames.end()); };
+    case IdField::Powiat:
+        return [&dm] { return dm.Powiaty(); };
+    case IdField::Gmina:
+        return [&dm] { return dm.Gminy(); };
+    case IdField::Ulica:
+        return [&dm] { return dm.Ulice(); };
+    case IdField::Miasto:
+        return [&dm] { return dm.Miasta(); };
+    case IdField::Poczta:
+        return [&dm] { return dm.Poczty(); };
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QColor WindowsColor(unsigned value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+std::vector<PageDef> LayoutFromDef(const TFormModel &model, const QStringList &captions) {
+    const FormDef &def = model.Def();
+    std::vector<PageDef> pages;
+    for (const Position &p : def.Positions()) {
+        if (p.kind == PosKind::Count)
+            continue;
+        const int page = std::max(0, def.Page(p.number) - 1);
+        while (static_cast<int>(pages.size()) <= page) {
+            const int i = static_cast<int>(pages.size());
+            const QString caption =
+                i < captions.size() ? captions[i] : QString("Strona &%1").arg(i + 1);
+            pages.push_back({caption, {{QString(), 4, {}}}});
+        }
+        const int span = p.kind == PosKind::Memo || p.kind == PosKind::Identity ? 2 : 1;
+        pages[page].sections.front().frames.push_back({p.number, p.box, span, Ctl::Auto});
+    }
+    return pages;
+}
+
+TFormEditor::TFormEditor(TDM &dm, TFormModel &model, const QString &windowName, QWidget *parent)
+    : QDialog(parent), dm_(dm), model_(model) {
+    setObjectName(windowName);
+    window_.WindowName = windowName;
+    auto *layout = new QVBoxLayout(this);
+    const SaveCancelButtons buttons = MakeSaveCancel(this);
+    PostBtn = buttons.save;
+    CancelBtn = buttons.cancel;
+    layout->addLayout(buttons.layout);
+    Pages = new QTabWidget;
+    layout->addWidget(Pages, 1);
+    connect(PostBtn, &QPushButton::clicked, this, &TFormEditor::PostBtnClick);
+    resize(900, 680);
+    if (window_.LoadPlacement())
+        setGeometry(window_.Bounds());
+}
+
+TFormEditor::~TFormEditor() = default;
+
+void TFormEditor::Build(const std::vector<PageDef> &pages) {
+    for (const PageDef &page : pages)
+        Pages->addTab(BuildPage(page), page.caption);
+    Pages->addTab(BuildNotesPage(), "&Notatki");
+    verificationPage_ = Pages->addTab(BuildVerificationPage(), "&Weryfikacja");
+    connect(Pages, &QTabWidget::currentChanged, this, &TFormEditor::PageControlChange);
+    LoadNotes();
+    UpdateCaption();
+    RefreshAll();
+}
+
+QWidget *TFormEditor::BuildPage(const PageDef &page) {
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    const int index = Pages->count();
+    for (const SectionDef &s : page.sections) {
+        QWidget *section = BuildSection(s);
+        for (QWidget *w : section->findChildren<QWidget *>())
+            if (const auto it = positionOf_.find(w); it != positionOf_.end())
+                pageOf_.emplace(it->second, index);
+        layout->addWidget(section);
+    }
+    layout->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QWidget *TFormEditor::BuildSection(const SectionDef &section) {
+    auto *box = new QWidget;
+    auto *outer = new QVBoxLayout(box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (!section.title.isEmpty()) {
+        auto *title = new QLabel(section.title);
+        title->setStyleSheet("font-weight: bold");
+        outer->addWidget(title);
+    }
+    auto *grid = new QGridLayout;
+    grid->setSpacing(0);
+    outer->addLayout(grid);
+    int row = 0, col = 0;
+    for (const FrameDef &f : section.frames) {
+        const int span = std::min(f.span, section.columns);
+        if (col + span > section.columns) {
+            ++row;
+            col = 0;
+        }
+        if (TPosFrame *frame = BuildFrame(f))
+            grid->addWidget(frame, row, col, 1, span);
+        col += span;
+    }
+    for (int c = 0; c < section.columns; ++c)
+        grid->setColumnStretch(c, 1);
+    return box;
+}
+
+TPosFrame *TFormEditor::BuildFrame(const FrameDef &f) {
+    const FormDef &def = model_.Def();
+    const int row = f.box > 0 ? def.BoxRow(f.pos, f.box) : -1;
+    const Position *p = row >= 0 ? &def.Positions()[row] : def.Find(f.pos);
+    if (!p)
+        return nullptr;
+    QWidget *control = MakeControl(f, *p);
+    const QString caption = QString::number(p->number) + ". " + QString::fromUtf8(p->caption);
+    auto *frame = new TPosFrame(
+        p->kind == PosKind::Box ? QString::number(p->number) + "." : caption, control);
+    positionOf_[control] = p->number;
+    if (qobject_cast<QComboBox *>(control)) {
+        auto *more = new QToolButton;
+        more->setText("...");
+        more->setToolTip("Urzędy skarbowe");
+        frame->layout()->addWidget(more);
+        const int n = p->number;
+        connect(more, &QToolButton::clicked, this, [this, n] { UrzadBtnClick(n); });
+    }
+    if (p->kind == PosKind::Box) {
+        boxes_[{p->number, p->box}] = control;
+        if (!controls_.count(p->number))
+            controls_[p->number] = control;
+        frames_.emplace(p->number, frame);
+    } else {
+        controls_[p->number] = control;
+        frames_[p->number] = frame;
+    }
+    return frame;
+}
+
+QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
+    const int n = p.number;
+    Ctl ctl = f.ctl;
+    if (ctl == Ctl::Auto) {
+        switch (p.kind) {
+        case PosKind::Input:
+        case PosKind::Number:
+            ctl = Ctl::Amount;
+            break;
+        case PosKind::Box:
+            ctl = Ctl::Box;
+            break;
+        case PosKind::Memo:
+            ctl = Ctl::Memo;
+            break;
+        case PosKind::Identity:
+        case PosKind::Text:
+            ctl = Ctl::Edit;
+            break;
+        default:
+            ctl = Ctl::Label;
+        }
+    }
+    switch (ctl) {
+    case Ctl::Amount: {
+        auto *e = new TAmtEditCalc;
+        e->SetDisplayFormat(p.Has(kWhole) ? "#,##0" : "#,##0.00");
+        e->setObjectName(FieldControlName(n));
+        connect(e, &TAmtEditCalc::Exited, this, [this, n] { CurrencyFieldExit(n); });
+        return e;
+    }
+    case Ctl::Box: {
+        auto *b = new QCheckBox(QString("%1. %2").arg(p.box).arg(QString::fromUtf8(p.caption)));
+        const int box = p.box;
+        connect(b, &QCheckBox::clicked, this, [this, n, box] { CheckBoxClick(n, box); });
+        return b;
+    }
+    case Ctl::Memo: {
+        auto *m = new QPlainTextEdit;
+        m->setMaximumHeight(90);
+        m->installEventFilter(this);
+        return m;
+    }
+    case Ctl::Edit: {
+        if (p.kind == PosKind::Identity && p.field == IdField::Urzad)
+            return MakeOfficeList(n);
+        auto *e = new QLineEdit;
+        if (p.kind == PosKind::Identity && p.field == IdField::NIP)
+            e->setInputMask(kNipMask);
+        else if (p.kind == PosKind::Identity && p.field == IdField::Pesel)
+            e->setInputMask(kPeselMask);
+        if (TypeAhead::Source source =
+                p.kind == PosKind::Identity ? Completions(dm_, p.field) : TypeAhead::Source())
+            new TypeAhead(e, source, Qt::CaseInsensitive);
+        e->installEventFilter(this);
+        return e;
+    }
+    default: {
+        auto *l = new QLabel;
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setObjectName(QString("L%1").arg(n));
+        l->installEventFilter(this);
+        return l;
+    }
+    }
+}
+
+QWidget *TFormEditor::MakeOfficeList(int n) {
+    auto *list = new QComboBox;
+    FillOffices(list);
+    connect(list, &QComboBox::activated, this, [this, n] { TextFieldExit(n); });
+    return list;
+}
+
+void TFormEditor::FillOffices(QComboBox *list) {
+    list->clear();
+    list->addItem(" ", 0);
+    QSqlQuery q(dm_.Db());
+    if (!dm_.Exec(q, "SELECT UrzadId, Nazwa FROM Urzedy ORDER BY UrzadId"))
+        return;
+    while (q.next())
+        if (const QString name = q.value(1).toString(); !name.trimmed().isEmpty())
+            list->addItem(name, q.value(0).toInt());
+}
+
+void TFormEditor::UrzadBtnClick(int n) {
+    auto *list = qobject_cast<QComboBox *>(Control(n));
+    if (!list)
+        return;
+    const int id = list->currentData().toInt();
+    TUrzedyTbl register_(dm_, this);
+    register_.Run();
+    if (!register_.Changed())
+        return;
+    FillOffices(list);
+    list->setCurrentIndex(std::max(0, list->findData(id)));
+}
+
+QWidget *TFormEditor::BuildNotesPage() {
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    Panel1 = new QPushButton("Edycja");
+    connect(Panel1, &QPushButton::clicked, this, &TFormEditor::Panel1Click);
+    Notatki = new QTextBrowser;
+    layout->addWidget(Panel1, 0, Qt::AlignLeft);
+    layout->addWidget(Notatki, 1);
+    return page;
+}
+
+QWidget *TFormEditor::BuildVerificationPage() {
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    BledyGrid = new QTableWidget(0, 2);
+    BledyGrid->setHorizontalHeaderLabels({"Pozycja", "Opis"});
+    BledyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BledyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    BledyGrid->horizontalHeader()->setStretchLastSection(true);
+    BledyGrid->verticalHeader()->hide();
+    connect(BledyGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { BledyGridDblClick(row); });
+    Podsumowanie = new QLabel;
+    Podsumowanie->setFrameShape(QFrame::Panel);
+    layout->addWidget(BledyGrid, 1);
+    layout->addWidget(Podsumowanie);
+    return page;
+}
+
+void TFormEditor::LoadNotes() {
+    QSqlQuery q(dm_.Db());
+    if (dm_.Exec(q, "SELECT Notatki FROM Podatnik WHERE PodatId=?", {model_.PodatId()}) && q.next())
+        Notatki->setHtml(q.value(0).toString());
+}
+
+void TFormEditor::UpdateCaption() {
+    const TOsoba &o = model_.Osoba(kRolePodatnik);
+    setWindowTitle(EditorCaption(model_.Def().Symbol(), o.Nazwisko, o.Imie, model_.FilingKind()));
+}
+
+QWidget *TFormEditor::Control(int n) const {
+    const auto it = controls_.find(n);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+TAmtEditCalc *TFormEditor::Amount(int n) const {
+    return qobject_cast<TAmtEditCalc *>(Control(n));
+}
+
+QLabel *TFormEditor::DerivedLabel(int n) const {
+    return qobject_cast<QLabel *>(Control(n));
+}
+
+TKrata *TFormEditor::Frame(int n) const {
+    const auto it = frames_.find(n);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+QWidget *TFormEditor::BoxControl(int n, int box) const {
+    const auto it = boxes_.find({n, box});
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+int TFormEditor::RoleOf(int n) const {
+    const Position *p = model_.Def().Find(n);
+    return p && p->Has(kSpouse) ? kRoleMalzonek : kRolePodatnik;
+}
+
+void TFormEditor::CopyEmptyStates() {
+    for (const auto &[n, w] : controls_)
+        if (auto *e = qobject_cast<TAmtEditCalc *>(w))
+            model_.SetEmpty(n, e->IsEmpty());
+}
+
+void TFormEditor::CurrencyFieldExit(int n) {
+    CopyEmptyStates();
+    if (TAmtEditCalc *e = Amount(n))
+        model_.SetField(n, e->Value());
+    CopyEmptyStates();
+    RefreshAmounts();
+}
+
+void TFormEditor::TextFieldExit(int n) {
+    const Position *p = model_.Def().Find(n);
+    if (auto *list = qobject_cast<QComboBox *>(Control(n))) {
+        model_.SetUrzad(list->currentText().trimmed());
+        RefreshIdentity();
+        return;
+    }
+    auto *e = qobject_cast<QLineEdit *>(Control(n));
+    if (!p || !e)
+        return;
+    if (p->kind == PosKind::Identity)
+        IdentityFieldExit(RoleOf(n), p->field, *e);
+    else
+        model_.Text(n) = e->text();
+    RefreshIdentity();
+}
+
+void TFormEditor::IdentityFieldExit(int role, IdField f, const QLineEdit &e) {
+    const QString text = f == IdField::NIP     ? NipBoxText(&e)
+                         : f == IdField::Pesel ? DigitsBoxText(&e)
+                                               : e.text();
+    model_.SetIdentityField(role, f, text);
+    // a valid PESEL gives the birth date when none is entered
+    const TOsoba &o = model_.Osoba(role);
+    if (f == IdField::Pesel && o.DataUr.isNull() && !IsBlankId(o.Pesel) && IsValidPesel(o.Pesel))
+        model_.SetDataUr(role, PeselBirthDate(o.Pesel));
+}
+
+void TFormEditor::MemoFieldExit(int n) {
+    if (auto *m = qobject_cast<QPlainTextEdit *>(Control(n)))
+        model_.Memo(n) = m->toPlainText().split('\n');
+}
+
+void TFormEditor::CheckBoxClick(int n, int box) {
+    if (auto *b = qobject_cast<QCheckBox *>(BoxControl(n, box)))
+        model_.SetBox(n, box, b->isChecked());
+    RefreshBoxes();
+}
+
+QString TFormEditor::LabelText(int n) const {
+    const Position *p = model_.Def().Find(n);
+    const Money v = model_.GetPole(n);
+    return p && p->Has(kWhole) ? FormatMoney0(v) : FormatMoney2(v);
+}
+
+bool TFormEditor::IsInput(int n) const {
+    const Position *p = model_.Def().Find(n);
+    if (!p)
+        return false;
+    const QWidget *c = Control(n);
+    const bool input = c && !qobject_cast<const QLabel *>(c);
+    return input && (!p->Has(kSpouse) || model_.IsJoint());
+}
+
+void TFormEditor::SetFrameColours() {
+    const QColor window = palette().color(QPalette::Base);
+    const QColor face = palette().color(QPalette::Button);
+    for (const auto &[n, frame] : frames_) {
+        frame->SetBrush(IsInput(n) ? window : face);
+        const Position *p = model_.Def().Find(n);
+        const bool shown = !p || !p->Has(kSpouse) || model_.IsJoint();
+        static_cast<TPosFrame *>(frame)->Control->setVisible(shown);
+    }
+    for (const auto &[key, box] : boxes_)
+        box->setVisible(!model_.Def().Find(key.first)->Has(kSpouse) || model_.IsJoint());
+}
+
+void TFormEditor::RefreshAll() {
+    SetFrameColours();
+    for (const auto &[n, w] : controls_)
+        if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            m->setPlainText(model_.Memo(n).join('\n'));
+    RefreshAmounts();
+    RefreshIdentity();
+    RefreshBoxes();
+}
+
+void TFormEditor::RefreshAmounts() {
+    for (const auto &[n, w] : controls_) {
+        if (auto *e = qobject_cast<TAmtEditCalc *>(w)) {
+            if (e->hasFocus())
+                continue;
+            if (model_.IsEmpty(n))
+                e->SetIsEmpty(true);
+            else
+                e->SetValue(model_.GetEntered(n));
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            const Position *p = model_.Def().Find(n);
+            if (!p || !p->IsAmount())
+                continue;
+            l->setText(model_.GetDruk(n) ? LabelText(n) : QString());
+            const FieldHint &h = model_.Hint(n);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText,
+                         h.color ? WindowsColor(h.color) : palette().color(QPalette::WindowText));
+            l->setPalette(pal);
+            l->setToolTip(h.show ? h.text : QString());
+        }
+    }
+}
+
+void TFormEditor::RefreshIdentity() {
+    for (const auto &[n, w] : controls_) {
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            list->setCurrentIndex(std::max(0, list->findData(model_.UrzadIdByName())));
+        auto *e = qobject_cast<QLineEdit *>(w);
+        const Position *p = model_.Def().Find(n);
+        if (!e || !p || qobject_cast<TAmtEditCalc *>(w))
+            continue;
+        if (p->kind == PosKind::Identity) {
+            const QString text = p->field == IdField::Urzad
+                                     ? model_.Urzad()
+                                     : model_.Osoba(RoleOf(n)).Text(p->field);
+            if (p->field == IdField::NIP)
+                SetNipBox(e, text);
+            else
+                e->setText(text);
+            const FieldHint &h = model_.IdentityHint(RoleOf(n), p->field);
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Text,
+                         h.color ? WindowsColor(h.color) : palette().color(QPalette::Text));
+            e->setPalette(pal);
+            e->setToolTip(h.show ? h.text : QString());
+        } else if (p->kind == PosKind::Text) {
+            e->setText(model_.Text(n));
+        }
+    }
+    UpdateCaption();
+}
+
+void TFormEditor::RefreshBoxes() {
+    for (const auto &[key, w] : boxes_)
+        if (auto *b = qobject_cast<QCheckBox *>(w))
+            b->setChecked(model_.GetBox(key.first, key.second));
+}
+
+void TFormEditor::PageControlChange(int index) {
+    if (index != verificationPage_)
+        return;
+    model_.Check();
+    const std::vector<TBlad> &errors = dm_.Errors();
+    BledyGrid->setRowCount(static_cast<int>(errors.size()));
+    for (int i = 0; i < static_cast<int>(errors.size()); ++i) {
+        BledyGrid->setItem(i, 0, new QTableWidgetItem(QString::number(errors[i].NrPola)));
+        BledyGrid->setItem(i, 1, new QTableWidgetItem(errors[i].Opis));
+    }
+    Podsumowanie->setText(dm_.ErrorSummary());
+}
+
+void TFormEditor::BledyGridDblClick(int row) {
+    const std::vector<TBlad> &errors = dm_.Errors();
+    if (row >= 0 && row < static_cast<int>(errors.size()) && errors[row].NrPola > 0)
+        JumpTo(errors[row].NrPola);
+}
+
+bool TFormEditor::JumpTo(int n) {
+    QWidget *c = Control(n);
+    const auto page = pageOf_.find(n);
+    // derived labels take no input: a finding there has nowhere to go
+    if (!c || qobject_cast<QLabel *>(c) || page == pageOf_.end() || c->isHidden())
+        return false;
+    Pages->setCurrentIndex(page->second);
+    c->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TFormEditor::Panel1Click() {
+    TEditorFrm(dm_, model_.PodatId(), this).exec();
+    LoadNotes();
+}
+
+bool TFormEditor::Validate() {
+    const TOsoba &o = model_.Osoba(kRolePodatnik);
+    if (o.Nazwisko.trimmed().isEmpty()) {
+        ShowWarning("Nazwisko musi być podane.");
+        return false;
+    }
+    if (o.Imie.trimmed().isEmpty()) {
+        ShowWarning("Imię musi być podane.");
+        return false;
+    }
+    return true;
+}
+
+bool TFormEditor::CommitFocused() {
+    QWidget *w = QApplication::focusWidget();
+    const auto it = positionOf_.find(w);
+    if (!w || it == positionOf_.end())
+        return true;
+    if (auto *e = qobject_cast<TAmtEditCalc *>(w))
+        return e->CommitEdit();
+    if (qobject_cast<QPlainTextEdit *>(w))
+        MemoFieldExit(it->second);
+    else if (qobject_cast<QLineEdit *>(w))
+        TextFieldExit(it->second);
+    return true;
+}
+
+void TFormEditor::PostBtnClick() {
+    if (!CommitFocused() || !Validate())
+        return;
+    CopyEmptyStates();
+    if (model_.Save())
+        accept();
+}
+
+void TFormEditor::done(int r) {
+    window_.SetBounds(geometry());
+    window_.SavePlacement();
+    QDialog::done(r);
+}
+
+void TFormEditor::LabelClick(int n) {
+    if (QLabel *l = DerivedLabel(n); l && !l->toolTip().trimmed().isEmpty())
+        ShowWarning(l->toolTip());
+}
+
+void TFormEditor::AddBeside(int n, QWidget *w) {
+    if (TKrata *frame = Frame(n))
+        frame->layout()->addWidget(w);
+}
+
+bool TFormEditor::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel *>(watched)) {
+        if (const auto it = positionOf_.find(watched); it != positionOf_.end())
+            LabelClick(it->second);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const auto it = positionOf_.find(watched);
+        if (it != positionOf_.end() && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            if (qobject_cast<QPlainTextEdit *>(watched))
+                MemoFieldExit(it->second);
+            else
+                TextFieldExit(it->second);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "app/window.h"
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class QVBoxLayout;
+class QWidget;
+class TAmtEditCalc;
+class TDM;
+class TFormModel;
+class TKrata;
+struct Position;
+enum class IdField : std::uint8_t;
+
+// What stands in a position's frame.
+enum class Ctl { Auto, Amount, Label, Box, Memo, Edit };
+
+// One frame of a section: a position (a box of it for boxes) and the number
+// of grid columns it spans.
+struct FrameDef {
+    int pos = 0;
+    int box = 0;
+    int span = 1;
+    Ctl ctl = Ctl::Auto;
+};
+struct SectionDef {
+    QString title;
+    int columns = 4;
+    std::vector<FrameDef> frames;
+};
+struct PageDef {
+    QString caption;
+    std::vector<SectionDef> sections;
+};
+
+// Pages of the form's positions, in the table's order, one section a page.
+std::vector<PageDef> LayoutFromDef(const TFormModel &model, const QStringList &captions);
+
+// The frame of one position: the grid frame with the position's number and
+// caption and its control inside.
+class TPosFrame;
+
+// The input window of one form: pages that look like the official form built
+// from a layout of frames, a notes page and a verification page, "&Zapisz"
+// and "&Anuluj". The model is loaded by the caller before Build and is not
+// loaded again while the window is open.
+class TFormEditor : public QDialog {
+    Q_OBJECT
+  public:
+    TFormEditor(TDM &dm, TFormModel &model, const QString &windowName, QWidget *parent = nullptr);
+    ~TFormEditor() override;
+
+    void Build(const std::vector<PageDef> &pages);
+
+    // The control that a finding at n jumps to; nullptr when none.
+    QWidget *Control(int n) const;
+    TAmtEditCalc *Amount(int n) const;
+    QLabel *DerivedLabel(int n) const;
+    TKrata *Frame(int n) const;
+    QWidget *BoxControl(int n, int box) const;
+
+    QTabWidget *Pages = nullptr;
+    QTableWidget *BledyGrid = nullptr;
+    QLabel *Podsumowanie = nullptr;
+    QTextBrowser *Notatki = nullptr;
+    QPushButton *Panel1 = nullptr;
+    QPushButton *PostBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+
+    // handlers
+    virtual void CurrencyFieldExit(int n);
+    virtual void TextFieldExit(int n);
+    virtual void MemoFieldExit(int n);
+    virtual void CheckBoxClick(int n, int box);
+    // A click on a derived label shows its hint, when there is one.
+    virtual void LabelClick(int n);
+    // The office list's "...": the office register; a change refills the list.
+    void UrzadBtnClick(int n);
+    void PageControlChange(int index);
+    void BledyGridDblClick(int row);
+    void Panel1Click();
+    void PostBtnClick();
+    // Puts a button or a label beside the control in n's frame.
+    void AddBeside(int n, QWidget *w);
+    // Switches to the page of n's control and focuses it; false when none.
+    bool JumpTo(int n);
+
+    virtual void RefreshAll();
+    virtual void RefreshAmounts();
+    virtual void RefreshIdentity();
+    void RefreshBoxes();
+    void SetFrameColours();
+
+  protected:
+    // An identity edit left: through the model's setter; a valid PESEL fills
+    // an empty birth date.
+    virtual void IdentityFieldExit(int role, IdField f, const QLineEdit &e);
+    TFormModel &Model() const { return model_; }
+    TDM &Dm() const { return dm_; }
+    // The checks of "&Zapisz" before saving; false keeps the window open.
+    virtual bool Validate();
+    // The model's value an amount control shows.
+    virtual QString LabelText(int n) const;
+    // Whether the control of n takes input now (the frame's window colour).
+    virtual bool IsInput(int n) const;
+    void CopyEmptyStates();
+    void done(int r) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    QWidget *BuildPage(const PageDef &page);
+    QWidget *BuildSection(const SectionDef &section);
+    TPosFrame *BuildFrame(const FrameDef &f);
+    QWidget *MakeControl(const FrameDef &f, const Position &p);
+    QWidget *MakeOfficeList(int n);
+    void FillOffices(QComboBox *list);
+    QWidget *BuildNotesPage();
+    QWidget *BuildVerificationPage();
+    void LoadNotes();
+    void UpdateCaption();
+    bool CommitFocused();
+    int RoleOf(int n) const;
+
+    TDM &dm_;
+    TFormModel &model_;
+    TWindow window_;
+    std::map<int, TPosFrame *> frames_;
+    std::map<int, QWidget *> controls_;
+    std::map<std::pair<int, int>, QWidget *> boxes_;
+    std::map<int, int> pageOf_;
+    std::map<QObject *, int> positionOf_;
+    int verificationPage_ = -1;
+};
+
+// Windows colour values (red in the low byte) as a colour.
+QColor WindowsColor(unsigned value);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "forms/common/formeditor.h"
+#include "forms/pit37/pit37.h"
+
+#include <memory>
+
+class QMenu;
+class QToolButton;
+
+namespace pit37frm {
+// Owns the window's model so that it exists before the editor is built.
+struct ModelOwner {
+    explicit ModelOwner(TDM &dm) : model(std::make_unique<TPit37>(&dm)) {}
+    std::unique_ptr<TPit37> model;
+};
+} // namespace pit37frm
+
+// The input window of PIT-37 for one taxpayer.
+class TPit37Frm : private pit37frm::ModelOwner, public TFormEditor {
+    // Not a Q_OBJECT: the model owner is built before the window base.
+  public:
+    TPit37Frm(TDM &dm, int podatId, QWidget *parent = nullptr);
+
+    // false when the taxpayer could not be loaded (the warning is shown)
+    bool Loaded() const { return loaded_; }
+    TPit37 &Pit37() const { return *model; }
+
+    struct Cost {
+        const char *text;
+        Money amount;
+    };
+    static const Cost kCosts[4];
+
+    QToolButton *KosztyBtn = nullptr;    // beside 36
+    QToolButton *MalKosztyBtn = nullptr; // beside 63
+    QToolButton *MalzonekBtn = nullptr;  // beside 22
+    QToolButton *WstawPozytekBtn = nullptr;
+    QToolButton *PelnomocnikBtn = nullptr;
+
+    // handlers
+    void CostMnuClick(int n, int item);
+    void NazwiskoMnuClick();
+    void AdresMnuClick();
+    void WstawPozytekBtnClick();
+    void PelnomocnikBtnClick();
+
+  private:
+    static std::vector<PageDef> Layout(const FormDef &def);
+    QToolButton *CostButton(int n);
+    QToolButton *SpouseButton();
+    QToolButton *ArrowButton(int n, const QString &hint);
+    void Apply(int n, const QString &text);
+
+    bool loaded_ = false;
+};
