@@ -3,6 +3,7 @@
 // SetField with the whole form recalculated.
 #include "app/dm.h"
 #include "app/messages.h"
+#include "bench/bench_main.h"
 #include "forms/pit37/pit37.h"
 
 #include <QCoreApplication>
@@ -140,12 +141,5 @@ BENCHMARK(BM_Pit37Check)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pit37SetField)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    RecordingMessageSink quiet;
-    InstallMessageSink(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    InstallMessageSink(nullptr);
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include "app/dm.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "bench/bench_main.h"
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 
@@ -39,14 +40,5 @@ void BM_Pit37ThreePagesToPdf(benchmark::State &state) {
 BENCHMARK(BM_Pit37ThreePagesToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    RecordingMessageSink quiet;
-    InstallMessageSink(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    InstallMessageSink(nullptr);
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/messages.h"
 #include "app/register.h"
+#include "bench/bench_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,16 +151,7 @@ BENCHMARK(BM_TaxpayerPost)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentMemoryWithRegisterOpen)->Iterations(1);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    RecordingMessageSink quiet;
-    InstallMessageSink(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    InstallMessageSink(nullptr);
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
 
 namespace {
