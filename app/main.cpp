@@ -5,6 +5,7 @@
 #include "app/icons.h"
 #include "app/mainform.h"
 #include "app/windows.h"
+#include "exchange/importwindows.h"
 #include "forms/compute/compute.h"
 #include "print/common/pdfcommand.h"
 #include "print/common/printrun.h"
@@ -42,6 +43,7 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
                     QDir::toNativeSeparators(dm.DatabasePath()));
     dm.OpenDataStore();
     RegisterRegisterWindows(dm);
+    RegisterImportWindows(dm);
     RegisterFormPrinters(dm);
     TMainForm form(dm);
     SharedOverprintDialog(dm, &form); // created once, reused by every overprint

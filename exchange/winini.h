@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// A Windows INI file in Windows-1250, read the way Windows reads it: section
+// and key names without regard to letter case, blanks around names and
+// values dropped, one pair of quotes around a value dropped, lines starting
+// with ';' ignored, and of a repeated section or key the first one counts.
+class TWinIni {
+  public:
+    enum class Status {
+        Ok,
+        Unreadable, // missing, not a file, or too large for a settings file
+        NotText,    // NUL bytes, bytes Windows-1250 does not define, or UTF-8/UTF-16 text
+    };
+    Status Load(const QString &path);
+    // Parses text already known to be Windows-1250 (or any bytes: see Status).
+    Status Parse(const QByteArray &bytes);
+
+    bool HasSection(const QString &section) const;
+    QString Value(const QString &section, const QString &key, const QString &fallback = {}) const;
+
+  private:
+    static QString Fold(const QString &name) { return name.trimmed().toCaseFolded(); }
+    QHash<QString, QHash<QString, QString>> sections_;
+};
+
+// Whether the bytes can be Windows-1250 text: no NUL or other control bytes
+// but tab and line ends, no byte the code page leaves undefined, and not UTF-8
+// or UTF-16 text (a byte-order mark, or non-ASCII bytes that form valid UTF-8).
+bool IsCp1250Text(const QByteArray &bytes);
