@@ -1,5 +1,6 @@
 #include "forms/common/formeditor.h"
 
+#include "app/datebox.h"
 #include "app/dialogs.h"
 #include "app/dm.h"
 #include "app/editorfrm.h"
@@ -10,6 +11,7 @@
 #include "forms/common/amtedit.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/krata.h"
+#include "forms/kwoty/kwotydialogs.h"
 #include "taxpayers/numweryf.h"
 #include "taxpayers/urzedytbl.h"
 
@@ -19,6 +21,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,7 +112,7 @@ TFormEditor::TFormEditor(TDM &dm, TFormModel &model, const QString &windowName, 
     Pages = new QTabWidget;
     layout->addWidget(Pages, 1);
     connect(PostBtn, &QPushButton::clicked, this, &TFormEditor::PostBtnClick);
-    resize(900, 680);
+    resize(1040, 720);
     if (window_.LoadPlacement())
         setGeometry(window_.Bounds());
 }
@@ -164,8 +167,11 @@ QWidget *TFormEditor::BuildSection(const SectionDef &section) {
             ++row;
             col = 0;
         }
-        if (TPosFrame *frame = BuildFrame(f))
-            grid->addWidget(frame, row, col, 1, span);
+        // the further boxes of a position join its frame
+        TKrata *frame = BuildFrame(f);
+        if (!frame)
+            continue;
+        grid->addWidget(frame, row, col, 1, span);
         col += span;
     }
     for (int c = 0; c < section.columns; ++c)
@@ -173,17 +179,36 @@ QWidget *TFormEditor::BuildSection(const SectionDef &section) {
     return box;
 }
 
-TPosFrame *TFormEditor::BuildFrame(const FrameDef &f) {
+TKrata *TFormEditor::BuildFrame(const FrameDef &f) {
     const FormDef &def = model_.Def();
     const int row = f.box > 0 ? def.BoxRow(f.pos, f.box) : -1;
     const Position *p = row >= 0 ? &def.Positions()[row] : def.Find(f.pos);
-    if (!p)
+    if (!p) {
+        TKrata *custom = CustomFrame(f);
+        if (custom)
+            frames_.emplace(f.pos, custom);
+        return custom;
+    }
+    QWidget *control = CustomControl(*p);
+    if (!control)
+        control = MakeControl(f, *p);
+    if (p->kind == PosKind::Box && frames_.count(p->number)) {
+        frames_[p->number]->layout()->addWidget(control);
+        boxes_[{p->number, p->box}] = control;
+        positionOf_[control] = p->number;
         return nullptr;
-    QWidget *control = MakeControl(f, *p);
+    }
     const QString caption = QString::number(p->number) + ". " + QString::fromUtf8(p->caption);
     auto *frame = new TPosFrame(
         p->kind == PosKind::Box ? QString::number(p->number) + "." : caption, control);
+    frame->setToolTip(caption);
     positionOf_[control] = p->number;
+    if (f.ctl == Ctl::Switch) {
+        auto *label = static_cast<QLabel *>(MakeControl({f.pos, 0, 1, Ctl::Label}, *p));
+        frame->layout()->addWidget(label);
+        switchLabels_[p->number] = label;
+        positionOf_[label] = p->number;
+    }
     if (qobject_cast<QComboBox *>(control)) {
         auto *more = new QToolButton;
         more->setText("...");
@@ -228,10 +253,12 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
         }
     }
     switch (ctl) {
-    case Ctl::Amount: {
+    case Ctl::Amount:
+    case Ctl::Switch: {
         auto *e = new TAmtEditCalc;
         e->SetDisplayFormat(p.Has(kWhole) ? "#,##0" : "#,##0.00");
         e->setObjectName(FieldControlName(n));
+        e->installEventFilter(this);
         connect(e, &TAmtEditCalc::Exited, this, [this, n] { CurrencyFieldExit(n); });
         return e;
     }
@@ -247,20 +274,8 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
         m->installEventFilter(this);
         return m;
     }
-    case Ctl::Edit: {
-        if (p.kind == PosKind::Identity && p.field == IdField::Urzad)
-            return MakeOfficeList(n);
-        auto *e = new QLineEdit;
-        if (p.kind == PosKind::Identity && p.field == IdField::NIP)
-            e->setInputMask(kNipMask);
-        else if (p.kind == PosKind::Identity && p.field == IdField::Pesel)
-            e->setInputMask(kPeselMask);
-        if (TypeAhead::Source source =
-                p.kind == PosKind::Identity ? Completions(dm_, p.field) : TypeAhead::Source())
-            new TypeAhead(e, source, Qt::CaseInsensitive);
-        e->installEventFilter(this);
-        return e;
-    }
+    case Ctl::Edit:
+        return MakeEdit(p);
     default: {
         auto *l = new QLabel;
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -269,6 +284,21 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
         return l;
     }
     }
+}
+
+QWidget *TFormEditor::MakeEdit(const Position &p) {
+    const bool identity = p.kind == PosKind::Identity;
+    if (identity && p.field == IdField::Urzad)
+        return MakeOfficeList(p.number);
+    QLineEdit *e = identity && p.field == IdField::DataUr ? new TDateBox : new QLineEdit;
+    if (identity && p.field == IdField::NIP)
+        e->setInputMask(kNipMask);
+    else if (identity && p.field == IdField::Pesel)
+        e->setInputMask(kPeselMask);
+    if (TypeAhead::Source source = identity ? Completions(dm_, p.field) : TypeAhead::Source())
+        new TypeAhead(e, source, Qt::CaseInsensitive);
+    e->installEventFilter(this);
+    return e;
 }
 
 QWidget *TFormEditor::MakeOfficeList(int n) {
@@ -352,7 +382,13 @@ TAmtEditCalc *TFormEditor::Amount(int n) const {
 }
 
 QLabel *TFormEditor::DerivedLabel(int n) const {
-    return qobject_cast<QLabel *>(Control(n));
+    const auto it = switchLabels_.find(n);
+    return it != switchLabels_.end() ? it->second : qobject_cast<QLabel *>(Control(n));
+}
+
+QToolButton *TFormEditor::Kropek(int n) const {
+    const auto it = kropki_.find(n);
+    return it == kropki_.end() ? nullptr : it->second;
 }
 
 TKrata *TFormEditor::Frame(int n) const {
@@ -376,10 +412,12 @@ void TFormEditor::CopyEmptyStates() {
             model_.SetEmpty(n, e->IsEmpty());
 }
 
+// The model takes the amount as typed; a control that crops to a limit only
+// shows the limited amount, and the model applies its own limits.
 void TFormEditor::CurrencyFieldExit(int n) {
     CopyEmptyStates();
     if (TAmtEditCalc *e = Amount(n))
-        model_.SetField(n, e->Value());
+        model_.SetField(n, e->ValueReal());
     CopyEmptyStates();
     RefreshAmounts();
 }
@@ -394,6 +432,10 @@ void TFormEditor::TextFieldExit(int n) {
     auto *e = qobject_cast<QLineEdit *>(Control(n));
     if (!p || !e)
         return;
+    if (p->kind == PosKind::Identity && p->field == IdField::DataUr) {
+        DateFieldExit(n);
+        return;
+    }
     if (p->kind == PosKind::Identity)
         IdentityFieldExit(RoleOf(n), p->field, *e);
     else
@@ -410,6 +452,12 @@ void TFormEditor::IdentityFieldExit(int role, IdField f, const QLineEdit &e) {
     const TOsoba &o = model_.Osoba(role);
     if (f == IdField::Pesel && o.DataUr.isNull() && !IsBlankId(o.Pesel) && IsValidPesel(o.Pesel))
         model_.SetDataUr(role, PeselBirthDate(o.Pesel));
+}
+
+void TFormEditor::DateFieldExit(int n) {
+    if (auto *e = qobject_cast<TDateBox *>(Control(n)))
+        model_.SetDataUr(RoleOf(n), e->Date());
+    RefreshIdentity();
 }
 
 void TFormEditor::MemoFieldExit(int n) {
@@ -435,7 +483,16 @@ bool TFormEditor::IsInput(int n) const {
         return false;
     const QWidget *c = Control(n);
     const bool input = c && !qobject_cast<const QLabel *>(c);
-    return input && (!p->Has(kSpouse) || model_.IsJoint());
+    return input && AmountShown(n) && FrameShown(n);
+}
+
+bool TFormEditor::FrameShown(int n) const {
+    const Position *p = model_.Def().Find(n);
+    return !p || !p->Has(kSpouse) || model_.SpouseCounts();
+}
+
+int TFormEditor::ItemizedRole(int) const {
+    return 0;
 }
 
 void TFormEditor::SetFrameColours() {
@@ -443,12 +500,16 @@ void TFormEditor::SetFrameColours() {
     const QColor face = palette().color(QPalette::Button);
     for (const auto &[n, frame] : frames_) {
         frame->SetBrush(IsInput(n) ? window : face);
-        const Position *p = model_.Def().Find(n);
-        const bool shown = !p || !p->Has(kSpouse) || model_.IsJoint();
-        static_cast<TPosFrame *>(frame)->Control->setVisible(shown);
+        const bool shown = FrameShown(n);
+        for (QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->setVisible(shown);
+        if (const auto it = switchLabels_.find(n); shown && it != switchLabels_.end()) {
+            it->second->setVisible(!AmountShown(n));
+            Control(n)->setVisible(AmountShown(n));
+        }
     }
     for (const auto &[key, box] : boxes_)
-        box->setVisible(!model_.Def().Find(key.first)->Has(kSpouse) || model_.IsJoint());
+        box->setVisible(FrameShown(key.first));
 }
 
 void TFormEditor::RefreshAll() {
@@ -464,6 +525,7 @@ void TFormEditor::RefreshAll() {
 void TFormEditor::RefreshAmounts() {
     for (const auto &[n, w] : controls_) {
         if (auto *e = qobject_cast<TAmtEditCalc *>(w)) {
+            RefreshAmountHint(n, e);
             if (e->hasFocus())
                 continue;
             if (model_.IsEmpty(n))
@@ -471,18 +533,36 @@ void TFormEditor::RefreshAmounts() {
             else
                 e->SetValue(model_.GetEntered(n));
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
-            const Position *p = model_.Def().Find(n);
-            if (!p || !p->IsAmount())
-                continue;
-            l->setText(model_.GetDruk(n) ? LabelText(n) : QString());
-            const FieldHint &h = model_.Hint(n);
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText,
-                         h.color ? WindowsColor(h.color) : palette().color(QPalette::WindowText));
-            l->setPalette(pal);
-            l->setToolTip(h.show ? h.text : QString());
+            RefreshLabel(n, l);
         }
     }
+    for (const auto &[n, l] : switchLabels_)
+        RefreshLabel(n, l);
+}
+
+void TFormEditor::RefreshLabel(int n, QLabel *l) {
+    const Position *p = model_.Def().Find(n);
+    if (p && p->kind == PosKind::Count) {
+        l->setText(model_.GetDruk(n) ? QString::number(model_.AttachmentCount(n)) : QString());
+        return;
+    }
+    if (!p || !p->IsAmount())
+        return;
+    l->setText(model_.GetDruk(n) ? LabelText(n) : QString());
+    const FieldHint &h = model_.Hint(n);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText,
+                 h.color ? WindowsColor(h.color) : palette().color(QPalette::WindowText));
+    l->setPalette(pal);
+    l->setToolTip(h.show ? h.text : QString());
+}
+
+void TFormEditor::RefreshAmountHint(int n, TAmtEditCalc *e) {
+    const FieldHint &h = model_.Hint(n);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, h.color ? WindowsColor(h.color) : palette().color(QPalette::Text));
+    e->setPalette(pal);
+    e->setToolTip(h.show ? h.text : QString());
 }
 
 void TFormEditor::RefreshIdentity() {
@@ -499,6 +579,8 @@ void TFormEditor::RefreshIdentity() {
                                      : model_.Osoba(RoleOf(n)).Text(p->field);
             if (p->field == IdField::NIP)
                 SetNipBox(e, text);
+            else if (auto *date = qobject_cast<TDateBox *>(e))
+                date->SetDate(model_.Osoba(RoleOf(n)).DataUr);
             else
                 e->setText(text);
             const FieldHint &h = model_.IdentityHint(RoleOf(n), p->field);
@@ -606,12 +688,49 @@ void TFormEditor::AddBeside(int n, QWidget *w) {
         frame->layout()->addWidget(w);
 }
 
+void TFormEditor::AddKropki(std::initializer_list<int> positions) {
+    for (int n : positions) {
+        auto *button = new QToolButton;
+        button->setText("...");
+        button->setObjectName(QString("Kropek%1").arg(n));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, n] { KropekClick(n); });
+        AddBeside(n, button);
+        kropki_[n] = button;
+    }
+    SetFrameColours();
+}
+
+void TFormEditor::KropekClick(int n) {
+    const ItemizedKey key{model_.PodatId(), model_.Def().Code(), model_.NrZal(), ItemizedRole(n),
+                          n};
+    if (const std::optional<Money> total = ShowItemized(dm_, key, this))
+        ApplyAmount(n, *total);
+}
+
+void TFormEditor::ApplyAmount(int n, Money value) {
+    if (TAmtEditCalc *e = Amount(n)) {
+        e->SetValue(value);
+        CurrencyFieldExit(n);
+    }
+}
+
 bool TFormEditor::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto it = positionOf_.find(watched);
+        if (key->key() == Qt::Key_Up && key->modifiers() == Qt::AltModifier &&
+            it != positionOf_.end() && Kropek(it->second)) {
+            KropekClick(it->second);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel *>(watched)) {
         if (const auto it = positionOf_.find(watched); it != positionOf_.end())
             LabelClick(it->second);
     }
-    if (event->type() == QEvent::FocusOut) {
+    // amount controls report their own exit
+    if (event->type() == QEvent::FocusOut && !qobject_cast<TAmtEditCalc *>(watched)) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const auto it = positionOf_.find(watched);
         if (it != positionOf_.end() && reason != Qt::ActiveWindowFocusReason &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/money.h"
 #include "app/window.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 class TAmtEditCalc;
@@ -24,8 +26,9 @@ class TKrata;
 struct Position;
 enum class IdField : std::uint8_t;
 
-// What stands in a position's frame.
-enum class Ctl { Auto, Amount, Label, Box, Memo, Edit };
+// What stands in a position's frame. Switch is an amount control and a label
+// in one frame, of which the editor shows one at a time (AmountShown).
+enum class Ctl { Auto, Amount, Label, Box, Memo, Edit, Switch };
 
 // One frame of a section: a position (a box of it for boxes) and the number
 // of grid columns it spans.
@@ -67,7 +70,11 @@ class TFormEditor : public QDialog {
     // The control that a finding at n jumps to; nullptr when none.
     QWidget *Control(int n) const;
     TAmtEditCalc *Amount(int n) const;
+    // The label that shows n's value: the derived position's control, or the
+    // label of a Switch frame.
     QLabel *DerivedLabel(int n) const;
+    // The "..." button beside n, nullptr when it has none.
+    QToolButton *Kropek(int n) const;
     TKrata *Frame(int n) const;
     QWidget *BoxControl(int n, int box) const;
 
@@ -83,6 +90,10 @@ class TFormEditor : public QDialog {
     virtual void CurrencyFieldExit(int n);
     virtual void TextFieldExit(int n);
     virtual void MemoFieldExit(int n);
+    void DateFieldExit(int n);
+    // A "..." button beside an amount (or Alt+Up in it): by default the
+    // itemized amounts of that position; a total taken becomes its value.
+    virtual void KropekClick(int n);
     virtual void CheckBoxClick(int n, int box);
     // A click on a derived label shows its hint, when there is one.
     virtual void LabelClick(int n);
@@ -94,6 +105,10 @@ class TFormEditor : public QDialog {
     void PostBtnClick();
     // Puts a button or a label beside the control in n's frame.
     void AddBeside(int n, QWidget *w);
+    // Adds "..." buttons beside these amounts.
+    void AddKropki(std::initializer_list<int> positions);
+    // Puts an amount into n's control and applies it as leaving the control would.
+    void ApplyAmount(int n, Money value);
     // Switches to the page of n's control and focuses it; false when none.
     bool JumpTo(int n);
 
@@ -115,6 +130,18 @@ class TFormEditor : public QDialog {
     virtual QString LabelText(int n) const;
     // Whether the control of n takes input now (the frame's window colour).
     virtual bool IsInput(int n) const;
+    // Whether a Switch frame shows its amount control (else its label).
+    virtual bool AmountShown(int) const { return true; }
+    // Whether n's frame shows its control and the buttons beside it.
+    virtual bool FrameShown(int n) const;
+    // The role of the itemized amounts behind n: 0 taxpayer, 1 spouse. The
+    // returns keep every list under the taxpayer's role.
+    virtual int ItemizedRole(int n) const;
+    // A frame for a position that the table does not hold; nullptr for none.
+    virtual TKrata *CustomFrame(const FrameDef &) { return nullptr; }
+    // A control of the editor's own for a position of the table; nullptr
+    // for the control of its kind.
+    virtual QWidget *CustomControl(const Position &) { return nullptr; }
     void CopyEmptyStates();
     void done(int r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -122,9 +149,12 @@ class TFormEditor : public QDialog {
   private:
     QWidget *BuildPage(const PageDef &page);
     QWidget *BuildSection(const SectionDef &section);
-    TPosFrame *BuildFrame(const FrameDef &f);
+    TKrata *BuildFrame(const FrameDef &f);
     QWidget *MakeControl(const FrameDef &f, const Position &p);
     QWidget *MakeOfficeList(int n);
+    QWidget *MakeEdit(const Position &p);
+    void RefreshLabel(int n, QLabel *l);
+    void RefreshAmountHint(int n, TAmtEditCalc *e);
     void FillOffices(QComboBox *list);
     QWidget *BuildNotesPage();
     QWidget *BuildVerificationPage();
@@ -136,8 +166,10 @@ class TFormEditor : public QDialog {
     TDM &dm_;
     TFormModel &model_;
     TWindow window_;
-    std::map<int, TPosFrame *> frames_;
+    std::map<int, TKrata *> frames_;
     std::map<int, QWidget *> controls_;
+    std::map<int, QLabel *> switchLabels_;
+    std::map<int, QToolButton *> kropki_;
     std::map<std::pair<int, int>, QWidget *> boxes_;
     std::map<int, int> pageOf_;
     std::map<QObject *, int> positionOf_;

@@ -4,6 +4,8 @@
 
 // The table of positions of PIT-37 (2007).
 const FormDef &Pit37Def();
+// The four filing methods of position 6 as the form words them.
+extern const char *const kPit37FilingMethods[4];
 
 // PIT-37: the return of income taxed by the scale and collected by a payer,
 // of the taxpayer alone or jointly with the spouse. It takes the deductions of
@@ -29,6 +31,9 @@ class TPit37 : public TFormModel {
     // One per cent of the tax due, cut to tens of grosze: the most that the
     // public-benefit organisation may receive.
     Money LimitOPP() const;
+    // The housing reliefs 95, 96 and 109 are entered on the form itself only
+    // when filing individually without PIT/D; otherwise PIT/D gives them.
+    bool HousingEntered() const { return FilingKind() == 0 && !pitD_; }
 
   protected:
     void TaxpayerRead(const TaxpayerRow &row) override;
@@ -42,7 +47,6 @@ class TPit37 : public TFormModel {
     void CheckForm() override;
 
   private:
-    bool HousingEntered() const { return FilingKind() == 0 && !pitD_; }
     void TakePitO();
     void TakePitD();
 

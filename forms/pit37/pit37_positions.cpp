@@ -4,6 +4,12 @@
 // representative (124 to 129).
 #include "forms/pit37/pit37.h"
 
+const char *const kPit37FilingMethods[4] = {
+    "1. indywidualnie",
+    "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy",
+    "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy",
+    "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"};
+
 namespace {
 
 constexpr auto kFilled = PrintRule::NonZeroOrFilled;

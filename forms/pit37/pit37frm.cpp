@@ -2,11 +2,19 @@
 
 #include "app/messages.h"
 #include "forms/common/amtedit.h"
+#include "forms/common/calc.h"
+#include "forms/common/krata.h"
+#include "forms/kwoty/kwotydialogs.h"
 #include "taxpayers/biuro.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
+#include <functional>
 
 const TPit37Frm::Cost TPit37Frm::kCosts[4] = {
     {"Pracownik miejscowy - koszty standardowe -", Money::Of(1302, 0)},
@@ -17,21 +25,70 @@ const TPit37Frm::Cost TPit37Frm::kCosts[4] = {
 
 namespace {
 
+// The housing reliefs: amount controls when entered here, else labels.
+bool IsHousing(int n) {
+    return n == 95 || n == 96 || n == 109;
+}
+
 // The positions of a section: every row of the table from `from` to `to`.
 SectionDef Section(const FormDef &def, const char *title, int columns, int from, int to) {
     SectionDef s{QString::fromUtf8(title), columns, {}};
-    for (const Position &p : def.Positions())
-        if (p.number >= from && p.number <= to && p.kind != PosKind::Count)
-            s.frames.push_back({p.number, p.box, p.kind == PosKind::Memo ? columns : 1, Ctl::Auto});
+    for (const Position &p : def.Positions()) {
+        if (p.number < from || p.number > to)
+            continue;
+        const int span = p.kind == PosKind::Memo ? columns : 1;
+        s.frames.push_back({p.number, p.box, span, IsHousing(p.number) ? Ctl::Switch : Ctl::Auto});
+    }
     return s;
 }
+
+// Positions with itemized amounts behind them.
+const std::initializer_list<int> kItemized = {35, 36, 39, 40, 42, 43, 44, 47, 48,  49,  52,
+                                              53, 54, 57, 62, 63, 66, 67, 69, 70,  71,  74,
+                                              75, 76, 79, 80, 81, 84, 89, 90, 102, 104, 105};
+
+// The frame of position 6: the filing method shown, not chosen here. A
+// click on it says where the method is changed.
+class TSposobFrame : public TKrata {
+  public:
+    TSposobFrame(int kind, std::function<void()> onClick) : onClick_(std::move(onClick)) {
+        SetCaption(QString::fromUtf8("6. Wybór sposobu opodatkowania"));
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(6, fontMetrics().height() + 2, 6, 3);
+        const char *boxes[] = {"1. indywidualnie", "2. wspólnie z małżonkiem, zgodnie",
+                               "3. wspólnie z małżonkiem, zgodnie",
+                               "4. w sposób przewidziany dla osób"};
+        for (int i = 0; i < 4; ++i) {
+            const QString box = QString::fromUtf8(boxes[i]);
+            auto *b = new QCheckBox(box);
+            b->setChecked(kind == i);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto *rest = new QLabel(QString::fromUtf8(kPit37FilingMethods[i]).mid(box.size()));
+            rest->setWordWrap(true);
+            grid->addWidget(b, 0, i);
+            grid->addWidget(rest, 1, i);
+        }
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent *e) override {
+        e->accept();
+        onClick_();
+    }
+
+  private:
+    std::function<void()> onClick_;
+};
 
 } // namespace
 
 std::vector<PageDef> TPit37Frm::Layout(const FormDef &d) {
     return {
         {"Strona &1",
-         {Section(d, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", 2, 1, 8),
+         {Section(d, "", 2, 1, 2),
+          {QString(), 1, {{6, 0, 1, Ctl::Auto}}},
+          Section(d, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", 2, 7, 8),
           Section(d, "B.1. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA PODATNIKA", 4, 9, 21),
           Section(d, "B.2. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA MAŁŻONKA", 4, 22,
                   34)}},
@@ -62,9 +119,69 @@ TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
     connect(WstawPozytekBtn, &QToolButton::clicked, this, &TPit37Frm::WstawPozytekBtnClick);
     PelnomocnikBtn = ArrowButton(129, "Wprowadź imię i nazwisko pełnomocnika");
     connect(PelnomocnikBtn, &QToolButton::clicked, this, &TPit37Frm::PelnomocnikBtnClick);
+    OppBtn = new QToolButton;
+    OppBtn->setText("...");
+    OppBtn->setToolTip(QString::fromUtf8("Organizacje Pożytku Publicznego (OPP)"));
+    connect(OppBtn, &QToolButton::clicked, this, &TPit37Frm::OppBtnClick);
+    AddBeside(124, OppBtn);
+    AddKropki(kItemized);
     const bool joint = model->IsJoint();
     MalKosztyBtn->setVisible(joint);
     MalzonekBtn->setVisible(joint);
+    RefreshAmounts();
+}
+
+TKrata *TPit37Frm::CustomFrame(const FrameDef &f) {
+    if (f.pos != 6)
+        return nullptr;
+    B6 = new TSposobFrame(model->FilingKind(), [this] { b6MouseDown(); });
+    return B6;
+}
+
+bool TPit37Frm::AmountShown(int n) const {
+    return !IsHousing(n) || model->HousingEntered();
+}
+
+void TPit37Frm::b6MouseDown() {
+    ShowWarning(QString::fromUtf8(
+        "Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy "
+        "podatkowych,\rponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również "
+        "dozwolonych załączników."));
+}
+
+void TPit37Frm::RefreshAmounts() {
+    TFormEditor::RefreshAmounts();
+    ShowLimits();
+}
+
+// The limited amounts show at most what the form allows; the model gets the
+// amount as typed and applies the same limits itself.
+void TPit37Frm::ShowLimits() {
+    const TPit37 &m = *model;
+    const auto limit = [this](int n, Money high) {
+        if (TAmtEditCalc *e = Amount(n))
+            e->SetHighLimit(high);
+    };
+    limit(89, m.GetPole(60));
+    limit(90, m.GetPole(87));
+    limit(95, Floored(m.GetPole(91) + m.GetPole(92) - m.GetPole(93) - m.GetPole(94)));
+    if (m.IsJoint()) {
+        limit(104, Floored(m.GetPole(103) - m.GetPole(105)));
+        limit(105, Floored(m.GetPole(103) - m.GetPole(104)));
+    } else {
+        limit(104, m.GetPole(103));
+        limit(105, Money());
+    }
+}
+
+void TPit37Frm::OppBtnClick() {
+    const std::optional<OppChoice> choice = ShowOppChooser(Dm(), this);
+    if (!choice)
+        return;
+    Apply(124, choice->Nazwa);
+    Apply(125, choice->KRS);
+    if (QWidget *c = Control(126))
+        c->setFocus(Qt::OtherFocusReason);
 }
 
 QToolButton *TPit37Frm::CostButton(int n) {
@@ -84,6 +201,7 @@ QToolButton *TPit37Frm::CostButton(int n) {
 QToolButton *TPit37Frm::SpouseButton() {
     auto *button = new QToolButton;
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setArrowType(Qt::DownArrow);
     button->setToolTip("Wypełnienie pozycji na podstawie\r\ndanych podatnika");
     auto *menu = new QMenu(button);
     menu->addAction("Wprowadź nazwisko małżonka = nazwisko podatnika", this,

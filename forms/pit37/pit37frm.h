@@ -37,6 +37,8 @@ class TPit37Frm : private pit37frm::ModelOwner, public TFormEditor {
     QToolButton *MalzonekBtn = nullptr;  // beside 22
     QToolButton *WstawPozytekBtn = nullptr;
     QToolButton *PelnomocnikBtn = nullptr;
+    QToolButton *OppBtn = nullptr;
+    TKrata *B6 = nullptr; // the frame of position 6
 
     // handlers
     void CostMnuClick(int n, int item);
@@ -44,9 +46,17 @@ class TPit37Frm : private pit37frm::ModelOwner, public TFormEditor {
     void AdresMnuClick();
     void WstawPozytekBtnClick();
     void PelnomocnikBtnClick();
+    void OppBtnClick();
+    void b6MouseDown();
+    void RefreshAmounts() override;
+
+  protected:
+    bool AmountShown(int n) const override;
+    TKrata *CustomFrame(const FrameDef &f) override;
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
+    void ShowLimits();
     QToolButton *CostButton(int n);
     QToolButton *SpouseButton();
     QToolButton *ArrowButton(int n, const QString &hint);

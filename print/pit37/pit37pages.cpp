@@ -76,16 +76,11 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
                   QString::fromUtf8("6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat):"),
                   false);
     const double squares[] = {2.9, 36.2, 89.7, 142.0};
-    const char *methods[] = {
-        "1. indywidualnie",
-        "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy",
-        "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy",
-        "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"};
     const double widths[] = {30, 50, 49, 46};
     for (int i = 0; i < 4; ++i) {
         Add<TQRCheckBox>(squares[i], 112.9, 2.6, 2.6, QString("F6_%1").arg(i + 1));
-        Label(*this, squares[i] + 3.6, 111.6, widths[i], 13.0, QString::fromUtf8(methods[i]), 7,
-              false, false);
+        Label(*this, squares[i] + 3.6, 111.6, widths[i], 13.0,
+              QString::fromUtf8(kPit37FilingMethods[i]), 7, false, false);
     }
 
     Section(*this, 127.2, QString::fromUtf8("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"), 6.4);
