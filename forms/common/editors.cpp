@@ -3,6 +3,18 @@
 #include "app/commands.h"
 #include "app/globals.h"
 #include "forms/pit37/pit37frm.h"
+#include "forms/pitd/pitdfrm.h"
+#include "forms/pito/pitofrm.h"
+
+namespace {
+
+// PIT/D is attached to PIT-37 (37), PIT-36 (36), or taken for a PIT-28 (28).
+int MainReturn(const QString &glowny) {
+    const QString symbol = glowny.trimmed().toUpper();
+    return symbol == "PIT-37" ? 37 : symbol == "PIT-36" ? 36 : 28;
+}
+
+} // namespace
 
 void RegisterFormEditors(TDM &dm) {
     TDM *d = &dm;
@@ -10,6 +22,20 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPit37Frm f(*d, c.podatId, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitO, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitOFrm f(*d, c.podatId, c.nrZal, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitD, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitDFrm f(*d, c.podatId, MainReturn(c.glowny), c.parent);
         if (f.Loaded())
             f.exec();
     });

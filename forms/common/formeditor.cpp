@@ -42,6 +42,9 @@ class TPosFrame : public TKrata {
         layout->setContentsMargins(4, fontMetrics().height() + 2, 4, 3);
         layout->setSpacing(2);
         layout->addWidget(control);
+        // a narrow control (a date) keeps to the left of its frame
+        if (control->maximumWidth() < QWIDGETSIZE_MAX)
+            layout->addStretch(1);
         setMinimumHeight(fontMetrics().height() * 2 + 14);
     }
     QWidget *Control;

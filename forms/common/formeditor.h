@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -174,6 +175,14 @@ class TFormEditor : public QDialog {
     std::map<int, int> pageOf_;
     std::map<QObject *, int> positionOf_;
     int verificationPage_ = -1;
+};
+
+// The model of an editor window, owned by a base that is built before the
+// window's TFormEditor base so that the model exists when the window is built:
+// class TXFrm : private EditorModel<TX>, public TFormEditor { ... }
+template <class Model> struct EditorModel {
+    explicit EditorModel(TDM &dm) : model(std::make_unique<Model>(&dm)) {}
+    std::unique_ptr<Model> model;
 };
 
 // Windows colour values (red in the low byte) as a colour.

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "forms/common/amtedit.h"
 #include "forms/common/calc.h"
+#include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
 #include "forms/kwoty/kwotydialogs.h"
 #include "taxpayers/biuro.h"
@@ -30,15 +31,12 @@ bool IsHousing(int n) {
     return n == 95 || n == 96 || n == 109;
 }
 
-// The positions of a section: every row of the table from `from` to `to`.
+// The positions of a section; the housing reliefs switch between control and label.
 SectionDef Section(const FormDef &def, const char *title, int columns, int from, int to) {
-    SectionDef s{QString::fromUtf8(title), columns, {}};
-    for (const Position &p : def.Positions()) {
-        if (p.number < from || p.number > to)
-            continue;
-        const int span = p.kind == PosKind::Memo ? columns : 1;
-        s.frames.push_back({p.number, p.box, span, IsHousing(p.number) ? Ctl::Switch : Ctl::Auto});
-    }
+    SectionDef s = SectionOf(def, title, columns, from, to);
+    for (FrameDef &f : s.frames)
+        if (IsHousing(f.pos))
+            f.ctl = Ctl::Switch;
     return s;
 }
 
@@ -107,7 +105,7 @@ std::vector<PageDef> TPit37Frm::Layout(const FormDef &d) {
 }
 
 TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
-    : ModelOwner(dm), TFormEditor(dm, *model, "TPit37Frm", parent) {
+    : EditorModel(dm), TFormEditor(dm, *model, "TPit37Frm", parent) {
     loaded_ = model->Load(podatId);
     if (!loaded_)
         return;
@@ -115,9 +113,9 @@ TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
     KosztyBtn = CostButton(36);
     MalKosztyBtn = CostButton(63);
     MalzonekBtn = SpouseButton();
-    WstawPozytekBtn = ArrowButton(126, "Wstaw 1% kwoty należnego podatku");
+    WstawPozytekBtn = AddArrowButton(*this, 126, "Wstaw 1% kwoty należnego podatku");
     connect(WstawPozytekBtn, &QToolButton::clicked, this, &TPit37Frm::WstawPozytekBtnClick);
-    PelnomocnikBtn = ArrowButton(129, "Wprowadź imię i nazwisko pełnomocnika");
+    PelnomocnikBtn = AddArrowButton(*this, 129, "Wprowadź imię i nazwisko pełnomocnika");
     connect(PelnomocnikBtn, &QToolButton::clicked, this, &TPit37Frm::PelnomocnikBtnClick);
     OppBtn = new QToolButton;
     OppBtn->setText("...");
@@ -178,46 +176,28 @@ void TPit37Frm::OppBtnClick() {
     const std::optional<OppChoice> choice = ShowOppChooser(Dm(), this);
     if (!choice)
         return;
-    Apply(124, choice->Nazwa);
-    Apply(125, choice->KRS);
+    ApplyText(*this, 124, choice->Nazwa);
+    ApplyText(*this, 125, choice->KRS);
     if (QWidget *c = Control(126))
         c->setFocus(Qt::OtherFocusReason);
 }
 
 QToolButton *TPit37Frm::CostButton(int n) {
-    auto *button = new QToolButton;
-    button->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(button);
-    for (int i = 0; i < 4; ++i) {
-        const QString caption =
-            QString::fromUtf8(kCosts[i].text) + " " + FormatMoney2(kCosts[i].amount) + " zł";
-        menu->addAction(caption, this, [this, n, i] { CostMnuClick(n, i); });
-    }
-    button->setMenu(menu);
-    AddBeside(n, button);
-    return button;
+    std::vector<MenuItem> items;
+    for (int i = 0; i < 4; ++i)
+        items.push_back(
+            {QString::fromUtf8(kCosts[i].text) + " " + FormatMoney2(kCosts[i].amount) + " zł",
+             [this, n, i] { CostMnuClick(n, i); }});
+    return AddMenuButton(*this, n, QString(), items);
 }
 
 QToolButton *TPit37Frm::SpouseButton() {
-    auto *button = new QToolButton;
-    button->setPopupMode(QToolButton::InstantPopup);
+    QToolButton *button = AddMenuButton(
+        *this, 22, SpouseButtonHint(),
+        {{"Wprowadź nazwisko małżonka = nazwisko podatnika", [this] { NazwiskoMnuClick(); }},
+         {"Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika",
+          [this] { AdresMnuClick(); }}});
     button->setArrowType(Qt::DownArrow);
-    button->setToolTip("Wypełnienie pozycji na podstawie\r\ndanych podatnika");
-    auto *menu = new QMenu(button);
-    menu->addAction("Wprowadź nazwisko małżonka = nazwisko podatnika", this,
-                    &TPit37Frm::NazwiskoMnuClick);
-    menu->addAction("Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika", this,
-                    &TPit37Frm::AdresMnuClick);
-    button->setMenu(menu);
-    AddBeside(22, button);
-    return button;
-}
-
-QToolButton *TPit37Frm::ArrowButton(int n, const QString &hint) {
-    auto *button = new QToolButton;
-    button->setText(QString::fromUtf8("»"));
-    button->setToolTip(hint);
-    AddBeside(n, button);
     return button;
 }
 
@@ -230,23 +210,12 @@ void TPit37Frm::CostMnuClick(int n, int item) {
     e->setFocus(Qt::OtherFocusReason);
 }
 
-void TPit37Frm::Apply(int n, const QString &text) {
-    if (auto *e = qobject_cast<QLineEdit *>(Control(n))) {
-        e->setText(text);
-        TextFieldExit(n);
-    }
-}
-
 void TPit37Frm::NazwiskoMnuClick() {
-    Apply(22, model->Osoba(kRolePodatnik).Nazwisko);
+    CopySpouseSurname(*this, *model);
 }
 
 void TPit37Frm::AdresMnuClick() {
-    const TOsoba &o = model->Osoba(kRolePodatnik);
-    for (IdField f :
-         {IdField::Wojew, IdField::Powiat, IdField::Gmina, IdField::Ulica, IdField::Posesja,
-          IdField::Lokal, IdField::Miasto, IdField::KodPoczt, IdField::Poczta})
-        Apply(model->Def().IdentityPosition(kRoleMalzonek, f), o.Text(f));
+    CopySpouseAddress(*this, *model);
 }
 
 void TPit37Frm::WstawPozytekBtnClick() {
@@ -259,7 +228,7 @@ void TPit37Frm::WstawPozytekBtnClick() {
 void TPit37Frm::PelnomocnikBtnClick() {
     TBiuro biuro;
     biuro.Load(Dm());
-    Apply(129, biuro.RepImie.trimmed() + " " + biuro.RepNazwisko.trimmed());
+    ApplyText(*this, 129, biuro.RepImie.trimmed() + " " + biuro.RepNazwisko.trimmed());
     if (QWidget *c = Control(129))
         c->setFocus(Qt::OtherFocusReason);
 }

@@ -3,21 +3,11 @@
 #include "forms/common/formeditor.h"
 #include "forms/pit37/pit37.h"
 
-#include <memory>
-
 class QMenu;
 class QToolButton;
 
-namespace pit37frm {
-// Owns the window's model so that it exists before the editor is built.
-struct ModelOwner {
-    explicit ModelOwner(TDM &dm) : model(std::make_unique<TPit37>(&dm)) {}
-    std::unique_ptr<TPit37> model;
-};
-} // namespace pit37frm
-
 // The input window of PIT-37 for one taxpayer.
-class TPit37Frm : private pit37frm::ModelOwner, public TFormEditor {
+class TPit37Frm : private EditorModel<TPit37>, public TFormEditor {
     // Not a Q_OBJECT: the model owner is built before the window base.
   public:
     TPit37Frm(TDM &dm, int podatId, QWidget *parent = nullptr);
@@ -59,8 +49,6 @@ class TPit37Frm : private pit37frm::ModelOwner, public TFormEditor {
     void ShowLimits();
     QToolButton *CostButton(int n);
     QToolButton *SpouseButton();
-    QToolButton *ArrowButton(int n, const QString &hint);
-    void Apply(int n, const QString &text);
 
     bool loaded_ = false;
 };

@@ -1,0 +1,66 @@
+#include "forms/common/editorparts.h"
+
+#include "forms/common/formmodel.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+
+SectionDef SectionOf(const FormDef &def, const char *title, int columns, int from, int to,
+                     std::initializer_list<int> wide) {
+    SectionDef s{QString::fromUtf8(title), columns, {}};
+    for (const Position &p : def.Positions()) {
+        if (p.number < from || p.number > to)
+            continue;
+        const bool whole =
+            p.kind == PosKind::Memo || std::find(wide.begin(), wide.end(), p.number) != wide.end();
+        s.frames.push_back({p.number, p.box, whole ? columns : 1, Ctl::Auto});
+    }
+    return s;
+}
+
+QToolButton *AddArrowButton(TFormEditor &editor, int n, const QString &hint) {
+    auto *button = new QToolButton;
+    button->setText(QString::fromUtf8("»"));
+    button->setToolTip(hint);
+    editor.AddBeside(n, button);
+    return button;
+}
+
+QToolButton *AddMenuButton(TFormEditor &editor, int n, const QString &hint,
+                           const std::vector<MenuItem> &items) {
+    auto *button = new QToolButton;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolTip(hint);
+    auto *menu = new QMenu(button);
+    for (const MenuItem &item : items)
+        menu->addAction(item.caption, &editor, item.action);
+    button->setMenu(menu);
+    editor.AddBeside(n, button);
+    return button;
+}
+
+QString SpouseButtonHint() {
+    return "Wypełnienie pozycji na podstawie\r\ndanych podatnika";
+}
+
+void ApplyText(TFormEditor &editor, int n, const QString &text) {
+    if (auto *e = qobject_cast<QLineEdit *>(editor.Control(n))) {
+        e->setText(text);
+        editor.TextFieldExit(n);
+    }
+}
+
+void CopySpouseSurname(TFormEditor &editor, const TFormModel &model) {
+    ApplyText(editor, model.Def().IdentityPosition(kRoleMalzonek, IdField::Nazwisko),
+              model.Osoba(kRolePodatnik).Nazwisko);
+}
+
+void CopySpouseAddress(TFormEditor &editor, const TFormModel &model) {
+    const TOsoba &o = model.Osoba(kRolePodatnik);
+    for (IdField f :
+         {IdField::Wojew, IdField::Powiat, IdField::Gmina, IdField::Ulica, IdField::Posesja,
+          IdField::Lokal, IdField::Miasto, IdField::KodPoczt, IdField::Poczta})
+        ApplyText(editor, model.Def().IdentityPosition(kRoleMalzonek, f), o.Text(f));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/common/formeditor.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class FormDef;
+class TFormModel;
+class QToolButton;
+
+// Pieces that several form editors share.
+
+// A section of every position of the table from `from` to `to`; memos span
+// the whole row, and so do the positions listed in `wide`.
+SectionDef SectionOf(const FormDef &def, const char *title, int columns, int from, int to,
+                     std::initializer_list<int> wide = {});
+
+// A "»" button beside n with its hint.
+QToolButton *AddArrowButton(TFormEditor &editor, int n, const QString &hint);
+
+struct MenuItem {
+    QString caption;
+    std::function<void()> action;
+};
+// A drop-down button beside n offering the items.
+QToolButton *AddMenuButton(TFormEditor &editor, int n, const QString &hint,
+                           const std::vector<MenuItem> &items);
+
+// The hint of the buttons that fill the spouse's identity from the taxpayer's.
+QString SpouseButtonHint();
+
+// Puts a text into n's edit and applies it as leaving the edit would.
+void ApplyText(TFormEditor &editor, int n, const QString &text);
+// The taxpayer's surname, or address (voivodeship to post office, in that
+// order), into the spouse's edits, each applied.
+void CopySpouseSurname(TFormEditor &editor, const TFormModel &model);
+void CopySpouseAddress(TFormEditor &editor, const TFormModel &model);
