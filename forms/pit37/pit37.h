@@ -2,10 +2,14 @@
 
 #include "forms/common/formmodel.h"
 
+#include <utility>
+
 // The table of positions of PIT-37 (2007).
 const FormDef &Pit37Def();
 // The four filing methods of position 6 as the form words them.
 extern const char *const kPit37FilingMethods[4];
+// The form's head notes: the legal basis, who files, when and where.
+extern const std::pair<const char *, const char *> kPit37Basis[4];
 
 // PIT-37: the return of income taxed by the scale and collected by a payer,
 // of the taxpayer alone or jointly with the spouse. It takes the deductions of

@@ -10,6 +10,23 @@ const char *const kPit37FilingMethods[4] = {
     "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy",
     "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"};
 
+const std::pair<const char *, const char *> kPit37Basis[4] = {
+    {"Podstawa prawna:",
+     "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
+     "(Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”."},
+    {"Składający:",
+     "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody "
+     "opodatkowane na ogólnych zasadach przy zastosowaniu skali podatkowej za pośrednictwem "
+     "płatnika, nie prowadzili pozarolniczej działalności gospodarczej ani działów "
+     "specjalnych produkcji rolnej, oraz dla podatników rozliczających się wspólnie z "
+     "małżonkiem lub w sposób przewidziany dla osób samotnie wychowujących dzieci."},
+    {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
+    {"Miejsce składania:",
+     "Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy według miejsca "
+     "zamieszkania podatnika w ostatnim dniu roku podatkowego, a w przypadku małżonków – "
+     "właściwy według miejsca zamieszkania jednego z nich."},
+};
+
 namespace {
 
 constexpr auto kFilled = PrintRule::NonZeroOrFilled;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,40 @@ SectionDef Section(const FormDef &def, const char *title, int columns, int from,
         if (IsHousing(f.pos))
             f.ctl = Ctl::Switch;
     return s;
+}
+
+// The frame of the form's head notes, which is no position.
+constexpr int kBasis = -1;
+
+// The year of the return (position 5) and the head notes.
+TKrata *YearFrame() {
+    auto *frame = new TKrata;
+    frame->SetCaption("5. Rok");
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(6, frame->fontMetrics().height() + 2, 6, 3);
+    auto *year = new QLabel("2007");
+    year->setObjectName("Rok");
+    year->setStyleSheet("font-weight: bold");
+    layout->addWidget(year, 0, Qt::AlignCenter);
+    return frame;
+}
+
+TKrata *BasisFrame() {
+    auto *frame = new TKrata;
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    for (const auto &[head, text] : kPit37Basis) {
+        auto *h = new QLabel(QString::fromUtf8(head));
+        h->setStyleSheet("font-weight: bold");
+        auto *t = new QLabel(QString::fromUtf8(text));
+        t->setWordWrap(true);
+        grid->addWidget(h, row, 0, Qt::AlignTop);
+        grid->addWidget(t, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    return frame;
 }
 
 // Positions with itemized amounts behind them.
@@ -85,6 +120,10 @@ std::vector<PageDef> TPit37Frm::Layout(const FormDef &d) {
     return {
         {"Strona &1",
          {Section(d, "", 2, 1, 2),
+          {QString::fromUtf8("PIT-37   ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ "
+                             "STRATY) W ROKU PODATKOWYM"),
+           4,
+           {{5, 0, 1, Ctl::Auto}, {kBasis, 0, 3, Ctl::Auto}}},
           {QString(), 1, {{6, 0, 1, Ctl::Auto}}},
           Section(d, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", 2, 7, 8),
           Section(d, "B.1. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA PODATNIKA", 4, 9, 21),
@@ -130,6 +169,10 @@ TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
 }
 
 TKrata *TPit37Frm::CustomFrame(const FrameDef &f) {
+    if (f.pos == 5)
+        return YearFrame();
+    if (f.pos == kBasis)
+        return BasisFrame();
     if (f.pos != 6)
         return nullptr;
     B6 = new TSposobFrame(model->FilingKind(), [this] { b6MouseDown(); });

@@ -49,24 +49,8 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
     Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
 
     AddFrame({0, 44.0, kWidth, 65.4, true});
-    const std::pair<const char *, const char *> basis[] = {
-        {"Podstawa prawna:",
-         "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
-         "(Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”."},
-        {"Składający:",
-         "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody "
-         "opodatkowane na ogólnych zasadach przy zastosowaniu skali podatkowej za pośrednictwem "
-         "płatnika, nie prowadzili pozarolniczej działalności gospodarczej ani działów "
-         "specjalnych produkcji rolnej, oraz dla podatników rozliczających się wspólnie z "
-         "małżonkiem lub w sposób przewidziany dla osób samotnie wychowujących dzieci."},
-        {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
-        {"Miejsce składania:",
-         "Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy według miejsca "
-         "zamieszkania podatnika w ostatnim dniu roku podatkowego, a w przypadku małżonków – "
-         "właściwy według miejsca zamieszkania jednego z nich."},
-    };
     double top = 46.0;
-    for (const auto &[head, text] : basis) {
+    for (const auto &[head, text] : kPit37Basis) {
         Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
         Label(*this, 30.0, top, 158, 14, QString::fromUtf8(text), 7);
         top += 15.5;
