@@ -52,7 +52,7 @@ RowValues BusinessValues(const TRow &old, bool fromPit36L) {
 }
 
 TImport2006::TImport2006(TDM &dm, const rok2006::TInstalacja2006 &old)
-    : dm_(dm), old_(old), offices_(dm), transaction_(dm) {}
+    : dm_(dm), old_(old), run_(dm) {}
 
 bool TImport2006::InRegister(const QString &surname, const QString &firstName) {
     const QString sql = QString("SELECT COUNT(*) FROM Podatnik WHERE %1 AND %2")
@@ -70,47 +70,13 @@ std::vector<TCandidate> TImport2006::Candidates() {
     return out;
 }
 
-bool TImport2006::Begin() {
-    count_ = 0;
-    error_.clear();
-    if (transaction_.Begin())
-        return true;
-    error_ = transaction_.Error();
-    return false;
-}
-
 TImport2006::Result TImport2006::Import(qlonglong oldPodatId) {
     const std::optional<TRow> old = old_.Taxpayer(oldPodatId);
     if (!old || InRegister(old->Text("Nazwisko"), old->Text("Imie")))
         return Result::Skipped;
-    if (!transaction_.BeginTaxpayer()) {
-        error_ = transaction_.Error();
-        return Result::Failed;
-    }
-    const bool ok = ImportTaxpayer(*old);
-    if (!ok)
-        error_ = QString::fromUtf8("Nie udało się wczytać podatnika ") + old->Text("Nazwisko") +
-                 " " + old->Text("Imie") + ":\n" + dm_.LastError();
-    if (!transaction_.EndTaxpayer(ok)) {
-        error_ = transaction_.Error();
-        offices_.Rollback();
-        return Result::Failed;
-    }
-    if (!ok) {
-        offices_.Rollback();
-        return Result::Failed;
-    }
-    offices_.Commit();
-    ++count_;
-    return Result::Imported;
-}
-
-bool TImport2006::Finish() {
-    if (transaction_.Finish())
-        return true;
-    error_ = transaction_.Error();
-    count_ = 0;
-    return false;
+    const bool ok = run_.Taxpayer(old->Text("Nazwisko"), old->Text("Imie"),
+                                  [&] { return ImportTaxpayer(*old); });
+    return ok ? Result::Imported : Result::Failed;
 }
 
 // The old office's UrzadId in the register: found by name, or added with the
@@ -122,10 +88,10 @@ int TImport2006::OfficeFor(const TRow &old) {
     const QString nazwa = office->Text("Nazwa");
     if (nazwa.trimmed().isEmpty())
         return 0;
-    if (const int id = offices_.Find(nazwa))
+    if (const int id = run_.Offices().Find(nazwa))
         return id;
-    const int id =
-        offices_.Add(nazwa, office->Text("NazwaA"), office->Text("NazwaB"), office->Text("Konto"));
+    const int id = run_.Offices().Add(nazwa, office->Text("NazwaA"), office->Text("NazwaB"),
+                                      office->Text("Konto"));
     return id ? id : -1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/officematch.h"
+#include "exchange/importrun.h"
 #include "exchange/rok2006.h"
 #include "exchange/storerows.h"
 
@@ -32,11 +32,11 @@ class TImport2006 {
     // A run: Begin, Import each chosen taxpayer, Finish. A taxpayer found in
     // the register by then is skipped; one whose rows fail is undone alone
     // (Failed, with Error()). Finish commits the imported ones.
-    bool Begin();
+    bool Begin() { return run_.Begin(); }
     Result Import(qlonglong oldPodatId);
-    bool Finish();
-    int Count() const { return count_; }
-    QString Error() const { return error_; }
+    bool Finish() { return run_.Finish(); }
+    int Count() const { return run_.Count(); }
+    QString Error() const { return run_.Error(); }
 
   private:
     bool ImportTaxpayer(const rok2006::TRow &old);
@@ -47,10 +47,7 @@ class TImport2006 {
 
     TDM &dm_;
     const rok2006::TInstalacja2006 &old_;
-    TOfficeMatch offices_;
-    TImportTransaction transaction_;
-    int count_ = 0;
-    QString error_;
+    TImportRun run_;
 };
 
 // The new PIT/B columns filled from an old PIT/B row (fromPit36L false) or

@@ -81,22 +81,13 @@ TScan ScanFolder(const QString &folder) {
     return scan;
 }
 
-TImportIps::TImportIps(TDM &dm) : dm_(dm), offices_(dm), transaction_(dm) {}
-
-bool TImportIps::Begin() {
-    count_ = 0;
-    error_.clear();
-    if (transaction_.Begin())
-        return true;
-    error_ = transaction_.Error();
-    return false;
-}
+TImportIps::TImportIps(TDM &dm) : dm_(dm), run_(dm) {}
 
 bool TImportIps::Insert(const TTaxpayer &t) {
     int urzadId = 0;
     if (!t.office.isEmpty()) {
-        urzadId = offices_.Find(t.office);
-        if (!urzadId && !(urzadId = offices_.Add(t.office)))
+        urzadId = run_.Offices().Find(t.office);
+        if (!urzadId && !(urzadId = run_.Offices().Add(t.office)))
             return false;
     }
     RowValues values = t.texts;
@@ -112,31 +103,8 @@ TImportIps::Result TImportIps::Import(const QString &path) {
         return Result::Unreadable;
     if (dm_.TaxpayerExists(t->Text("Nazwisko"), t->Text("Imie")))
         return Result::Skipped;
-    if (!transaction_.BeginTaxpayer()) {
-        error_ = transaction_.Error();
-        return Result::Failed;
-    }
-    const bool ok = Insert(*t);
-    if (!ok)
-        error_ = QString::fromUtf8("Nie udało się wczytać podatnika ") + t->Text("Nazwisko") + " " +
-                 t->Text("Imie") + ":\n" + dm_.LastError();
-    if (!transaction_.EndTaxpayer(ok) || !ok) {
-        if (ok)
-            error_ = transaction_.Error();
-        offices_.Rollback();
-        return Result::Failed;
-    }
-    offices_.Commit();
-    ++count_;
-    return Result::Imported;
-}
-
-bool TImportIps::Finish() {
-    if (transaction_.Finish())
-        return true;
-    error_ = transaction_.Error();
-    count_ = 0;
-    return false;
+    const bool ok = run_.Taxpayer(t->Text("Nazwisko"), t->Text("Imie"), [&] { return Insert(*t); });
+    return ok ? Result::Imported : Result::Failed;
 }
 
 QString SystemWinIni() {

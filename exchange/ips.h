@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/officematch.h"
+#include "exchange/importrun.h"
 #include "exchange/storerows.h"
 
 #include <QDate>
@@ -55,19 +55,16 @@ class TImportIps {
   public:
     explicit TImportIps(TDM &dm);
     enum class Result { Imported, Skipped, Unreadable, Failed };
-    bool Begin();
+    bool Begin() { return run_.Begin(); }
     Result Import(const QString &path);
-    bool Finish();
-    int Count() const { return count_; }
-    QString Error() const { return error_; }
+    bool Finish() { return run_.Finish(); }
+    int Count() const { return run_.Count(); }
+    QString Error() const { return run_.Error(); }
 
   private:
     bool Insert(const TTaxpayer &t);
     TDM &dm_;
-    TOfficeMatch offices_;
-    TImportTransaction transaction_;
-    int count_ = 0;
-    QString error_;
+    TImportRun run_;
 };
 
 // The Win.ini of the Wine prefix ($WINEPREFIX, else ~/.wine), where Windows
