@@ -7,6 +7,7 @@
 #include "forms/kwoty/oppfrm.h"
 #include "forms/kwoty/utratafrm.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,15 +43,6 @@ template <class W> W *Child(QWidget &parent, const char *name) {
 
 void Click(QWidget &dialog, const char *button) {
     Child<QPushButton>(dialog, button)->click();
-}
-
-// Types into an amount control and leaves it, as the user does.
-void Type(TAmtEditCalc *e, const QString &text) {
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &in);
-    e->setText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &out);
 }
 
 // Texts compared as std::string so that a failure shows them.

@@ -6,6 +6,7 @@
 #include "forms/common/krata.h"
 #include "forms/pit37/pit37frm.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -218,22 +219,6 @@ TEST_F(Pit37Frm, BirthDatesAreDateBoxesFilledFromAValidPesel) {
     date->setText("15-05-1944");
     frm->TextFieldExit(birth);
     EXPECT_EQ(frm->Pit37().Osoba(kRolePodatnik).DataUr, QDate(1944, 5, 15));
-}
-
-// Runs `act` on the next modal dialog as soon as it is shown.
-void OnNextDialog(std::function<void(QDialog *)> act) {
-    QTimer::singleShot(0, [act] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        act(d);
-    });
-}
-
-QPushButton *ButtonOf(QDialog *d, const QString &text) {
-    for (QPushButton *b : d->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
 }
 
 TEST_F(Pit37Frm, ItemizedAmountsBehindTheirPositions) {

@@ -6,6 +6,7 @@
 #include "forms/pito/odlrehabfrm.h"
 #include "forms/pito/pitofrm.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,31 +21,6 @@
 #include <functional>
 
 namespace {
-
-// Types into an amount control and leaves it, as the user does.
-void Type(TAmtEditCalc *e, const QString &text) {
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &in);
-    e->setText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &out);
-}
-
-// Runs `act` on the next modal dialog as soon as it is shown.
-void OnNextDialog(std::function<void(QDialog *)> act) {
-    QTimer::singleShot(0, [act] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        act(d);
-    });
-}
-
-QPushButton *ButtonOf(QDialog *d, const QString &text) {
-    for (QPushButton *b : d->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 using OdlRehabFrm = FormsTest;
 
