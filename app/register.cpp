@@ -2,25 +2,27 @@
 
 #include "app/dm.h"
 #include "app/polishorder.h"
+#include "app/statement.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <string>
 
 TRegisterModel::TRegisterModel(TDM &dm, QObject *parent) : QAbstractTableModel(parent), dm_(dm) {}
 
 bool TRegisterModel::Reload() {
-    QSqlQuery q(dm_.Db());
-    q.setForwardOnly(true);
-    const bool ok = dm_.Exec(
-        q, "SELECT PodatId, Nazwisko, Imie, Miasto, NIP, Ulica, Posesja, Lokal FROM Podatnik");
+    // read through the engine directly: ten thousand rows through Qt's
+    // variants would take longer than the engine's own reading
+    TStatement q(
+        EngineHandle(dm_.Db()),
+        "SELECT PodatId, Nazwisko, Imie, Miasto, NIP, Ulica, Posesja, Lokal FROM Podatnik");
+    const bool ok = q.Exec({});
     std::vector<Row> rows;
     std::vector<std::u16string> keys; // surname, then first name
     while (ok && q.next()) {
         Row r;
-        r.id = q.value(0).toInt();
+        r.id = int(q.Int(0));
         for (int c = Nazwisko; c < ColumnCount; ++c)
-            r.text[c] = q.value(c).toString();
+            r.text[c] = q.Text(c);
         keys.push_back(PolishKey(r.text[Nazwisko]) + u'\x01' + PolishKey(r.text[Imie]));
         rows.push_back(std::move(r));
     }

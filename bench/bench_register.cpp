@@ -81,13 +81,17 @@ void BM_BareOrderedScan(benchmark::State &state) {
 
 void BM_StartupToShownRegister(benchmark::State &state) {
     for (auto _ : state) {
-        TDM dm(StoreFolder());
-        dm.Connect(false);
-        dm.OpenDataStore();
-        TMainForm form(dm);
-        form.show();
+        auto dm = std::make_unique<TDM>(StoreFolder());
+        dm->Connect(false);
+        dm->OpenDataStore();
+        auto form = std::make_unique<TMainForm>(*dm);
+        form->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(form.Register()->rowCount());
+        benchmark::DoNotOptimize(form->Register()->rowCount());
+        state.PauseTiming(); // closing the program is not part of its start
+        form.reset();
+        dm.reset();
+        state.ResumeTiming();
     }
     state.SetLabel("target: <= 300 ms and <= 3x BM_BareOrderedScan");
 }

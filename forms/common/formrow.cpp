@@ -5,8 +5,6 @@
 #include "forms/common/formmodel.h"
 #include "forms/common/rowstore.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 // The fields without a setter first, so that an address completion sees the
@@ -58,19 +56,19 @@ void TFormModel::SetPerson(int role, const TOsoba &o) {
 }
 
 QString TFormModel::OfficeName(int urzadId) {
-    QSqlQuery *q = queries_->Run("SELECT Nazwa FROM Urzedy WHERE UrzadId=?", {urzadId});
+    TStatement *q = queries_->Run("SELECT Nazwa FROM Urzedy WHERE UrzadId=?", {urzadId});
     const QString name = q && q->next() ? q->value(0).toString() : QString();
     queries_->Done(q);
     return name;
 }
 
 bool TFormModel::ReadFormRow() {
-    QSqlQuery *found = queries_->Run(def_.SelectSql(), RowKey());
+    TStatement *found = queries_->Run(def_.SelectSql(), RowKey());
     if (!found || !found->next()) {
         queries_->Done(found);
         return false;
     }
-    const QSqlQuery &q = *found;
+    const TStatement &q = *found;
     int column = 0;
     for (int row : def_.StoredRows()) {
         const Position &p = def_.Positions()[row];

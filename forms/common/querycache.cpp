@@ -2,40 +2,37 @@
 
 #include "app/dm.h"
 
-#include <QSqlQuery>
+#include <QSqlDatabase>
 
 TQueryCache::TQueryCache(TDM &dm) : dm_(dm) {}
 
 TQueryCache::~TQueryCache() = default;
 
-QSqlQuery *TQueryCache::Run(const QString &sql, const QVariantList &values) {
-    std::unique_ptr<QSqlQuery> &q = queries_[sql];
+TStatement *TQueryCache::Run(const QString &sql, const QVariantList &values) {
+    std::unique_ptr<TStatement> &q = queries_[sql];
     if (!q) {
-        q = std::make_unique<QSqlQuery>(dm_.Db());
-        q->setForwardOnly(true);
-        if (!q->prepare(sql)) {
+        q = std::make_unique<TStatement>(EngineHandle(dm_.Db()), sql);
+        if (!q->IsValid()) {
             q.reset();
             return nullptr;
         }
     }
-    for (int i = 0; i < values.size(); ++i)
-        q->bindValue(i, values[i]);
-    if (!q->exec()) {
-        q->finish();
+    if (!q->Exec(values)) {
+        q->Finish();
         return nullptr;
     }
     return q.get();
 }
 
-void TQueryCache::Done(QSqlQuery *query) {
+void TQueryCache::Done(TStatement *query) {
     if (query)
-        query->finish();
+        query->Finish();
 }
 
 bool TQueryCache::IsFirstName(const QString &name, const QString &sex) {
     if (!namesRead_) {
         namesRead_ = true;
-        if (QSqlQuery *q = Run("SELECT Imie, Plec FROM Imiona", {})) {
+        if (TStatement *q = Run("SELECT Imie, Plec FROM Imiona", {})) {
             while (q->next()) {
                 const QString sex = q->value(1).toString();
                 if (sex == "K" || sex == "M")

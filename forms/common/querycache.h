@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/statement.h"
 #include "forms/common/taxpayerrow.h"
 
 #include <QSet>
@@ -9,13 +10,11 @@
 #include <memory>
 #include <optional>
 
-class QSqlQuery;
 class TDM;
 
 // Statements a form model runs on every Load and Check, prepared once and
 // reused; a model shares its cache with the attachment models it creates for
-// one call. A statement that outlives its data module is harmless: closing the
-// connection finalizes it.
+// one call.
 class TQueryCache {
   public:
     explicit TQueryCache(TDM &dm);
@@ -23,10 +22,11 @@ class TQueryCache {
     TQueryCache(const TQueryCache &) = delete;
     TQueryCache &operator=(const TQueryCache &) = delete;
 
-    // Runs the statement with the bound values; the query is positioned before
-    // its first row. Call Done when the rows have been read.
-    QSqlQuery *Run(const QString &sql, const QVariantList &values);
-    void Done(QSqlQuery *query);
+    // Runs the statement with the bound values; it is positioned before its
+    // first row. Call Done when the rows have been read. nullptr when the
+    // engine refuses the statement.
+    TStatement *Run(const QString &sql, const QVariantList &values);
+    void Done(TStatement *query);
 
     // The first-name dictionary: the trimmed, upper-cased name with sex "K" or "M".
     bool IsFirstName(const QString &name, const QString &sex);
@@ -41,7 +41,7 @@ class TQueryCache {
     TDM &dm_;
     int reading_ = 0;
     std::optional<TaxpayerRow> taxpayer_;
-    std::map<QString, std::unique_ptr<QSqlQuery>> queries_;
+    std::map<QString, std::unique_ptr<TStatement>> queries_;
     bool namesRead_ = false;
     QSet<QString> female_, male_;
 };

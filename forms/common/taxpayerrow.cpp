@@ -3,8 +3,6 @@
 #include "app/dm.h"
 #include "forms/common/querycache.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 constexpr int kFirstPersonColumn = 8; // after the eight columns of the row itself
@@ -22,7 +20,7 @@ const QString &SelectSql() {
     return sql;
 }
 
-void ReadPerson(const QSqlQuery &q, int first, TOsoba &o) {
+void ReadPerson(const TStatement &q, int first, TOsoba &o) {
     int column = first;
     for (int f = static_cast<int>(IdField::NIP); f <= static_cast<int>(IdField::Poczta); ++f) {
         const QVariant v = q.value(column++);
@@ -40,12 +38,12 @@ bool ReadTaxpayer(TQueryCache &queries, int podatId, TaxpayerRow *row) {
         *row = *remembered;
         return true;
     }
-    QSqlQuery *found = queries.Run(SelectSql(), {podatId});
+    TStatement *found = queries.Run(SelectSql(), {podatId});
     if (!found || !found->next()) {
         queries.Done(found);
         return false;
     }
-    const QSqlQuery &q = *found;
+    const TStatement &q = *found;
     row->PodatId = podatId;
     row->Sposob = q.value(0).toInt();
     row->Glowny = q.value(1).toString();

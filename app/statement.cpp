@@ -1,0 +1,96 @@
+#include "app/statement.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+sqlite3 *EngineHandle(const QSqlDatabase &db) {
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+TStatement::TStatement(sqlite3 *db, const QString &sql) {
+    if (!db)
+        return;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+}
+
+TStatement::~TStatement() {
+    sqlite3_finalize(stmt_);
+}
+
+namespace {
+
+int Bind(sqlite3_stmt *stmt, int i, const QVariant &v) {
+    if (v.isNull())
+        return sqlite3_bind_null(stmt, i);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, i, v.toDouble());
+    default: {
+        const QString text = v.toString();
+        return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+bool TStatement::Exec(const QVariantList &values) {
+    if (!stmt_)
+        return false;
+    sqlite3_reset(stmt_);
+    for (int i = 0; i < values.size(); ++i)
+        if (Bind(stmt_, i + 1, values[i]) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+bool TStatement::next() {
+    return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW;
+}
+
+QVariant TStatement::value(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_TEXT:
+        return QVariant(Text(column));
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString TStatement::Text(int column) const {
+    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(stmt_, column));
+    const int bytes = sqlite3_column_bytes16(stmt_, column);
+    return text ? QString::fromUtf16(text, bytes / int(sizeof(char16_t))) : QString();
+}
+
+qlonglong TStatement::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+void TStatement::Finish() {
+    if (stmt_)
+        sqlite3_reset(stmt_);
+}
