@@ -36,4 +36,11 @@ bool ParseOptions(const QStringList &args, const QStringList &valued, const QStr
     return true;
 }
 
+QStringList Arguments(int argc, char **argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
 } // namespace archive

@@ -14,4 +14,7 @@ enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 bool ParseOptions(const QStringList &args, const QStringList &valued, const QStringList &flags,
                   QMap<QString, QString> *options);
 
+// The command line without the program's name.
+QStringList Arguments(int argc, char **argv);
+
 } // namespace archive

@@ -1,5 +1,9 @@
 #include "tools/archive/toolmessages.h"
 
+#include "tools/archive/toolargs.h"
+
+#include <QCoreApplication>
+
 void ShowInformation(const QString &text) {
     if (auto *sink = dynamic_cast<ToolMessageSink *>(&Messages()))
         sink->Information(text);
@@ -26,4 +30,13 @@ bool ConsoleToolSink::WarningQuestion(const QString &text) {
 void ConsoleToolSink::Print(FILE *stream) const {
     for (const QString &text : texts)
         std::fprintf(stream, "%s\n", text.toUtf8().constData());
+}
+
+int RunConsoleCommand(int argc, char **argv, const std::function<int()> &command) {
+    QCoreApplication app(argc, argv);
+    ConsoleToolSink sink;
+    ScopedMessageSink guard(&sink);
+    const int code = command();
+    sink.Print(code == archive::kExitDone ? stdout : stderr);
+    return code;
 }

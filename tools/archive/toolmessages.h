@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 // The tools' message boxes: the data module's three, and two more of their
 // own, a plain information box (most of the tools' messages) and the restore
@@ -32,3 +33,7 @@ class ConsoleToolSink : public ToolMessageSink {
 
     QStringList texts;
 };
+
+// Runs a tool's command without windows: its messages are printed when it
+// ends, to standard output when it succeeded and to standard error otherwise.
+int RunConsoleCommand(int argc, char **argv, const std::function<int()> &command);

@@ -10,15 +10,6 @@
 
 namespace {
 
-int RunHeadless(int argc, char **argv, const backup::Options &options) {
-    QCoreApplication app(argc, argv);
-    ConsoleToolSink sink;
-    ScopedMessageSink guard(&sink);
-    const int code = backup::RunHeadless(options);
-    sink.Print(code == archive::kExitDone ? stdout : stderr);
-    return code;
-}
-
 int RunWindow(int argc, char **argv, const backup::Options &options) {
     QApplication app(argc, argv);
     app.setApplicationName("Zabezpiecz");
@@ -34,15 +25,12 @@ int RunWindow(int argc, char **argv, const backup::Options &options) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
     backup::Options options;
-    if (!backup::ParseArguments(args, &options)) {
+    if (!backup::ParseArguments(archive::Arguments(argc, argv), &options)) {
         std::fprintf(stderr, "%s\n", backup::Usage().toUtf8().constData());
         return archive::kExitUsage;
     }
     if (!options.to.isEmpty())
-        return RunHeadless(argc, argv, options);
+        return RunConsoleCommand(argc, argv, [&] { return backup::RunHeadless(options); });
     return RunWindow(argc, argv, options);
 }

@@ -11,15 +11,6 @@
 
 namespace {
 
-int RunHeadless(int argc, char **argv, const restore::Options &options) {
-    QCoreApplication app(argc, argv);
-    ConsoleToolSink sink;
-    ScopedMessageSink guard(&sink);
-    const int code = restore::RunHeadless(options);
-    sink.Print(code == archive::kExitDone ? stdout : stderr);
-    return code;
-}
-
 int RunWindow(int argc, char **argv, const restore::Options &options) {
     QApplication app(argc, argv);
     app.setApplicationName("Odtworz");
@@ -38,15 +29,12 @@ int RunWindow(int argc, char **argv, const restore::Options &options) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
     restore::Options options;
-    if (!restore::ParseArguments(args, &options)) {
+    if (!restore::ParseArguments(archive::Arguments(argc, argv), &options)) {
         std::fprintf(stderr, "%s\n", restore::Usage().toUtf8().constData());
         return archive::kExitUsage;
     }
     if (!options.from.isEmpty())
-        return RunHeadless(argc, argv, options);
+        return RunConsoleCommand(argc, argv, [&] { return restore::RunHeadless(options); });
     return RunWindow(argc, argv, options);
 }
