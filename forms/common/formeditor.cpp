@@ -259,7 +259,8 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
     case Ctl::Amount:
     case Ctl::Switch: {
         auto *e = new TAmtEditCalc;
-        e->SetDisplayFormat(p.Has(kWhole) ? "#,##0" : "#,##0.00");
+        // amounts are typed with grosze even where the form prints whole zloty
+        e->SetDisplayFormat("#,##0.00");
         e->setObjectName(FieldControlName(n));
         e->installEventFilter(this);
         connect(e, &TAmtEditCalc::Exited, this, [this, n] { CurrencyFieldExit(n); });

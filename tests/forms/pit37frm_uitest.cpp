@@ -179,6 +179,13 @@ TEST_F(Pit37Frm, LimitedAmountsShowTheLimitAndPassTheTypedAmount) {
     EXPECT_EQ(frm->Amount(104)->HighLimit(), Floored(m.GetPole(103) - m.GetPole(105)));
 }
 
+TEST_F(Pit37Frm, AmountsAreTypedWithGroszeTotalsOfAdvancesShownWhole) {
+    Open(0, {{"P35", "50000.00"}, {"P39", "6000.00"}});
+    EXPECT_EQ(frm->Amount(39)->text(), U("6 000,00"));
+    EXPECT_EQ(frm->DerivedLabel(61)->text(), U("6 000"));
+    EXPECT_EQ(frm->DerivedLabel(60)->text(), U("50 000,00"));
+}
+
 TEST_F(Pit37Frm, FilingMethodIsShownAndChangedElsewhere) {
     for (int sposob : {0, 1, 2, 3}) {
         SCOPED_TRACE(sposob);
