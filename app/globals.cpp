@@ -76,6 +76,10 @@ QString FormatMoney2(Money value) {
            QString::number(abs % 100).rightJustified(2, '0');
 }
 
+QString FormatCurrency(Money value) {
+    return FormatMoney2(value) + QString::fromUtf8(" zł");
+}
+
 QString FormatMoney0(Money value) {
     const std::int64_t zl = DivRoundHalfEven(value.Raw(), 10000);
     const std::uint64_t abs = zl < 0 ? -static_cast<std::uint64_t>(zl) : zl;

@@ -45,6 +45,9 @@ DeductionSplit LimitDeductionsToTax(int filingKind, Money tax, Money taxpayerAmo
 // digit rounded half to even.
 QString FormatMoney2(Money value);
 QString FormatMoney0(Money value);
+// An amount as money ("%m" of the messages): two decimals and the currency,
+// "1 302,00 zł".
+QString FormatCurrency(Money value);
 
 QString DigitWord(const QString &digit);
 QString AmountInDigitWords(Money value);

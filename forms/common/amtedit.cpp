@@ -54,7 +54,7 @@ QString FormatSection(Money abs, const QString &section) {
 
 QString FormatAmount(Money value, const QString &format) {
     if (format.isEmpty())
-        return FormatMoney2(value);
+        return FormatCurrency(value);
     const QStringList sections = format.split(';');
     if (value.IsZero() && sections.size() > 2 && !sections[2].isEmpty())
         return FormatSection(value, sections[2]);

@@ -100,5 +100,5 @@ class TAmtEditCalc : public QLineEdit {
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAmtEditCalc::CheckOptions)
 
 // Formats an amount with one section of a number format such as "#,##0.00";
-// an empty format gives the amount as money with grosze.
+// an empty format gives the amount as money, "1 302,00 zł".
 QString FormatAmount(Money value, const QString &format);

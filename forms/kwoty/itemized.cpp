@@ -54,9 +54,9 @@ QString TItemizedList::Caption() const {
 }
 
 QString TItemizedList::StatusText() const {
-    QString text = " Suma: " + FormatMoney2(total_);
+    QString text = " Suma: " + FormatCurrency(total_);
     if (key_.formCode == kPitO || (key_.formCode == kPitD && key_.pole == 45))
-        text += "    Kwota odliczenia: " + FormatMoney2(ItemizedDeduction());
+        text += "    Kwota odliczenia: " + FormatCurrency(ItemizedDeduction());
     return text;
 }
 

@@ -123,13 +123,13 @@ void TPit37::Settlement() {
     if (LimitOPP() < P(126))
         SetHint(126, kHintRed,
                 QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
-                    FormatMoney2(LimitOPP()));
+                    FormatCurrency(LimitOPP()));
 }
 
 // A green hint when the limit cut the amount that came from an attachment.
 void TPit37::LimitHint(int n, Money amount, const char *text) {
     if (amount != P(n))
-        SetHint(n, kHintGreen, QString::fromUtf8(text).arg(FormatMoney2(amount)));
+        SetHint(n, kHintGreen, QString::fromUtf8(text).arg(FormatCurrency(amount)));
     else
         ResetHint(n);
 }

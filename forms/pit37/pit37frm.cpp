@@ -229,7 +229,7 @@ QToolButton *TPit37Frm::CostButton(int n) {
     std::vector<MenuItem> items;
     for (int i = 0; i < 4; ++i)
         items.push_back(
-            {QString::fromUtf8(kCosts[i].text) + " " + FormatMoney2(kCosts[i].amount) + " zł",
+            {QString::fromUtf8(kCosts[i].text) + " " + FormatCurrency(kCosts[i].amount),
              [this, n, i] { CostMnuClick(n, i); }});
     return AddMenuButton(*this, n, QString(), items);
 }

@@ -67,7 +67,7 @@ Money TOdlRehab::Total() const {
 }
 
 QString TOdlRehab::TotalText() const {
-    return FormatMoney2(Total()) + " ";
+    return FormatCurrency(Total()) + " ";
 }
 
 QString TOdlRehab::Caption() {

@@ -79,7 +79,7 @@ void TPitO::InternetHint(int n) {
     if (P(n) > Money::Zloty(kInternetLimitZl))
         SetHint(n, kHintRed,
                 QString::fromUtf8("Limit odliczeń = ") +
-                    FormatMoney2(Money::Zloty(kInternetLimitZl)));
+                    FormatCurrency(Money::Zloty(kInternetLimitZl)));
 }
 
 void TPitO::ChildReliefHints() {
@@ -89,13 +89,13 @@ void TPitO::ChildReliefHints() {
     if (wspolnie_ && LiczbaDzieci() > 0 && limit < P(35) + P(36)) {
         const QString text = QString::fromUtf8("Suma odliczeń podatnika i małżonka przekracza\r"
                                                "dopuszczalny limit = ") +
-                             FormatMoney2(limit);
+                             FormatCurrency(limit);
         SetHint(35, kHintRed, text);
         SetHint(36, kHintRed, text);
     } else if (!wspolnie_ && limit < P(35)) {
         SetHint(35, kHintRed,
                 QString::fromUtf8("Kwota odliczenia przekracza dopuszczalny\rlimit = ") +
-                    FormatMoney2(limit));
+                    FormatCurrency(limit));
     }
 }
 
@@ -146,7 +146,7 @@ void TPitO::CheckChildRelief() {
         AddError(35, QString::fromUtf8("Kwota odliczenia nie podana"));
     if (children == 0)
         return;
-    const QString limit = FormatMoney2(ChildLimit());
+    const QString limit = FormatCurrency(ChildLimit());
     if (wspolnie_ && ChildLimit() < P(35) + P(36)) {
         const QString text = QString::fromUtf8("Suma odliczeń podatnika i małżonka przekracza "
                                                "dopuszczalne odliczenie = ") +

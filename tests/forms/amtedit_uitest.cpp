@@ -12,6 +12,10 @@
 
 namespace {
 
+QString U(const char *text) {
+    return QString::fromUtf8(text);
+}
+
 Money M(const char *text) {
     return *Money::Parse(text);
 }
@@ -98,7 +102,7 @@ struct DisplayCase {
 TEST_F(AmtEdit, DisplaysValueWithFormatSections) {
     const DisplayCase cases[] = {
         {"#,##0.00", "1234567.891", "1 234 567,89"},
-        {"", "1234567.891", FormatMoney2(M("1234567.891"))},
+        {"", "1234567.891", U("1 234 567,89 zł")}, // no format: as money
         {"#,##0", "1234.5", "1 234"},
         {"#,##0", "1235.5", "1 236"},
         {"0.00", "1234.5", "1234,50"},
@@ -123,7 +127,7 @@ TEST_F(AmtEdit, EmptyStateIsDistinctFromZero) {
     EXPECT_EQ(e.text(), "");
     e.SetIsEmpty(false);
     EXPECT_FALSE(e.IsEmpty());
-    EXPECT_EQ(e.text(), "0,00");
+    EXPECT_EQ(e.text(), U("0,00 zł"));
     EXPECT_EQ(e.Value(), Money());
     e.SetValue(Money::Zloty(5));
     e.SetIsEmpty(false); // a filled control keeps its value
@@ -163,9 +167,9 @@ TEST_F(AmtEdit, LimitsCropOrColour) {
     EXPECT_EQ(probe.ColorAbove(), aqua);
     EXPECT_EQ(probe.ColorBelow(), lime);
     const LimitCase cases[] = {
-        {"150", true, "100,00", normal, "100"}, {"150", false, "150,00", aqua, "100"},
-        {"-5", true, "0,00", normal, "0"},      {"-5", false, "-5,00", lime, "0"},
-        {"50", false, "50,00", normal, "50"},   {"100", false, "100,00", normal, "100"},
+        {"150", true, U("100,00 zł"), normal, "100"}, {"150", false, U("150,00 zł"), aqua, "100"},
+        {"-5", true, U("0,00 zł"), normal, "0"},      {"-5", false, U("-5,00 zł"), lime, "0"},
+        {"50", false, U("50,00 zł"), normal, "50"},   {"100", false, U("100,00 zł"), normal, "100"},
     };
     for (const LimitCase &c : cases) {
         SCOPED_TRACE(std::string(c.value) + (c.crop ? " crop" : " colour"));
@@ -191,7 +195,7 @@ TEST_F(AmtEdit, LimitsOffLeaveValueAlone) {
     e.SetHighLimit(Money::Zloty(100));
     e.SetCheckOptions(TAmtEditCalc::coCheckOnExit | TAmtEditCalc::coCropBeyondLimit);
     e.SetValue(Money::Zloty(150));
-    EXPECT_EQ(e.text(), "150,00");
+    EXPECT_EQ(e.text(), U("150,00 zł"));
     EXPECT_EQ(e.Value(), Money::Zloty(150));
     // a new control has no practical limits: large and negative amounts stay
     TAmtEditCalc fresh;
@@ -224,7 +228,7 @@ TEST_F(AmtEdit, UnreadableTextKeepsTheFocus) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), other);
     EXPECT_EQ(exited.count(), 1);
-    EXPECT_EQ(amount->text(), "1 234,00");
+    EXPECT_EQ(amount->text(), U("1 234,00 zł"));
     EXPECT_EQ(amount->Value(), Money::Zloty(1234));
     // coming back shows the plain value for editing
     amount->setFocus(Qt::TabFocusReason);

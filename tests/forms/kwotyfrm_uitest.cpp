@@ -90,13 +90,13 @@ TEST_F(KwotyFrm, ShowsTheListAndHandsBackItsAmountOnZapisz) {
          {"1500.00", "2500.50"},
          "PIT-36 - [poz. 41]",
          "1 500,00|2 500,50",
-         " Suma: 4 000,50",
+         " Suma: 4 000,50 zł",
          "4000.50"},
         {{1, kPitD, 1, 0, 47},
          {"50000.00"},
          "PIT/D - [poz. 47]",
          "50 000,00",
-         " Suma: 50 000,00",
+         " Suma: 50 000,00 zł",
          "11340.00"},
     };
     for (const Case &c : cases) {
@@ -134,7 +134,7 @@ TEST_F(KwotyFrm, CancelKeepsTheAddedRowButHandsBackNothing) {
         Click(frm, "CancelBtn");
     });
     EXPECT_EQ(ShowItemized(*dm, key, nullptr), std::nullopt);
-    EXPECT_EQ(status, " Suma: 1 234,56");
+    EXPECT_EQ(status, " Suma: 1 234,56 zł");
     EXPECT_EQ(S(dm->Scalar("SELECT Opis FROM Kwoty WHERE PodatId=2 AND Pole=35").toString()),
               "Umowa zlecenie – ośrodek");
     EXPECT_EQ(dm->Scalar("SELECT Kwota FROM Kwoty WHERE PodatId=2").toLongLong(), RawZl("1234.56"));
@@ -157,7 +157,7 @@ TEST_F(KwotyFrm, DoubleClickEditsTheRowInPlace) {
     EXPECT_EQ(shownKwota, "200,00");
     EXPECT_EQ(frm.CurrentRow(), 1);
     EXPECT_EQ(GridColumn(Grid(frm), 1), "100,00|250,00");
-    EXPECT_EQ(Status(frm), " Suma: 350,00    Kwota odliczenia: 350,00");
+    EXPECT_EQ(Status(frm), " Suma: 350,00 zł    Kwota odliczenia: 350,00 zł");
     EXPECT_EQ(frm.ItemizedDeduction(), Zl("350.00"));
 }
 
@@ -180,7 +180,7 @@ TEST_F(KwotyFrm, DeletingMovesToTheNeighbourAndTheEmptyListCannotBeEdited) {
     EXPECT_EQ(Grid(frm)->rowCount(), 0);
     EXPECT_FALSE(Child<QPushButton>(frm, "PoprawBtn")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(frm, "UsunBtn")->isEnabled());
-    EXPECT_EQ(Status(frm), " Suma: 0,00");
+    EXPECT_EQ(Status(frm), " Suma: 0,00 zł");
     EXPECT_EQ(Count("Kwoty", "PodatId=4"), 0);
 }
 

@@ -114,7 +114,7 @@ TEST_F(Pit37, OppAmountIsCutToTensOfGroszeAndLimitedToOnePercent) {
     m->SetField(126, Zl("92.71"));
     EXPECT_EQ(m->Hint(126).color, kHintRed);
     EXPECT_EQ(m->Hint(126).text,
-              U("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = 92,60"));
+              U("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = 92,60 zł"));
     m->SetEmpty(126, false);
     m->Text(124) = U("Fundacja");
     m->Check();
@@ -135,7 +135,8 @@ TEST_F(Pit37, PitOAmountsAreLimitedByIncomeAndTaxWithGreenHints) {
         std::map<int, const char *> expected;
         std::map<int, QString> greenHints;
     };
-    const QString byIncome = U("Kwota z PIT/O (5 000,00) została ograniczona\rdo kwoty z poz.91");
+    const QString byIncome =
+        U("Kwota z PIT/O (5 000,00 zł) została ograniczona\rdo kwoty z poz.91");
     const Case cases[] = {
         {"from income above the income",
          0,
@@ -148,13 +149,15 @@ TEST_F(Pit37, PitOAmountsAreLimitedByIncomeAndTaxWithGreenHints) {
          {{"P102", "500.00"}},
          {{"P30", "300.00"}, {"P31", "400.00"}},
          {{106, "300.00"}, {107, "200.00"}, {108, "0"}},
-         {{107, U("Kwota z PIT/O (400,00) została ograniczona\rdo kwoty możliwego odliczenia")}}},
+         {{107,
+           U("Kwota z PIT/O (400,00 zł) została ograniczona\rdo kwoty możliwego odliczenia")}}},
         {"from tax alone",
          0,
          {{"P102", "500.00"}},
          {{"P30", "800.00"}, {"P31", "400.00"}},
          {{106, "500.00"}, {107, "0"}},
-         {{106, U("Kwota z PIT/O (800,00) została ograniczona\rdo kwoty możliwego odliczenia")}}},
+         {{106,
+           U("Kwota z PIT/O (800,00 zł) została ograniczona\rdo kwoty możliwego odliczenia")}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +224,7 @@ TEST_F(Pit37, PitDInterestBeyondTheIncomeIsCutWithAGreenHint) {
     EXPECT_EQ(m->GetPole(95), Zl("1000.00"));
     EXPECT_EQ(m->Hint(95).color, kHintGreen);
     EXPECT_EQ(m->Hint(95).text,
-              U("Kwota z PIT/D (2 000,00) została ograniczona\rdo kwoty możliwego odliczenia"));
+              U("Kwota z PIT/D (2 000,00 zł) została ograniczona\rdo kwoty możliwego odliczenia"));
 }
 
 TEST_F(Pit37, SpouseIncomeLeftAfterFilingAloneIsIgnoredButKept) {

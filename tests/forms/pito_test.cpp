@@ -24,7 +24,7 @@ TEST_F(PitO, InternetAboveTheLimitIsShownNotCut) {
     auto m = Attachment(0, 1, {{"P21", "800.00"}, {"P13", "10.00"}});
     EXPECT_EQ(m->GetPole(28), Zl("810.00"));
     EXPECT_EQ(m->Hint(21).color, kHintRed);
-    EXPECT_EQ(m->Hint(21).text, U("Limit odliczeń = 760,00"));
+    EXPECT_EQ(m->Hint(21).text, U("Limit odliczeń = 760,00 zł"));
     m->SetField(21, Zl("760.00"));
     EXPECT_FALSE(m->Hint(21).show);
     m->SetField(21, Zl("760.01"));
@@ -48,11 +48,11 @@ TEST_F(PitO, ChildReliefLimitHints) {
          1,
          2,
          {{"P35", "1500.00"}, {"P36", "1000.00"}},
-         joint + "2 290,16",
-         joint + "2 290,16"},
+         joint + U("2 290,16 zł"),
+         joint + U("2 290,16 zł")},
         {"jointly within", 1, 2, {{"P35", "1290.16"}, {"P36", "1000.00"}}, "", ""},
-        {"alone above", 0, 1, {{"P35", "1145.09"}}, alone + "1 145,08", ""},
-        {"alone without children", 0, 0, {{"P35", "1.00"}}, alone + "0,00", ""},
+        {"alone above", 0, 1, {{"P35", "1145.09"}}, alone + U("1 145,08 zł"), ""},
+        {"alone without children", 0, 0, {{"P35", "1.00"}}, alone + U("0,00 zł"), ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,9 +80,9 @@ TEST_F(PitO, ChecksPartsBCAndTheDonees) {
          {{"P35", "1500.00"}, {"P36", "1000.00"}},
          {{"P34", 2}},
          {{35, U("Suma odliczeń podatnika i małżonka przekracza dopuszczalne odliczenie = "
-                 "2 290,16")},
+                 "2 290,16 zł")},
           {36, U("Suma odliczeń podatnika i małżonka przekracza dopuszczalne odliczenie = "
-                 "2 290,16")}}},
+                 "2 290,16 zł")}}},
         {"child relief alone without the number",
          0,
          1,
@@ -100,7 +100,7 @@ TEST_F(PitO, ChecksPartsBCAndTheDonees) {
          1,
          {{"P35", "1200.00"}},
          {{"P34", 1}},
-         {{35, U("Kwota odliczenia przekracza dopuszczalne odliczenie = 1 145,08")}}},
+         {{35, U("Kwota odliczenia przekracza dopuszczalne odliczenie = 1 145,08 zł")}}},
         {"other reliefs: kind without amount, amount without kind",
          1,
          1,
@@ -213,7 +213,7 @@ TEST_F(PitO, RehabilitationExpensesGiveTheirDeductibleTotal) {
     }
     EXPECT_FALSE(rehab.ShowsDeductible(1));
     EXPECT_EQ(rehab.Total(), Zl("7651.09"));
-    EXPECT_EQ(rehab.TotalText(), U("7 651,09 "));
+    EXPECT_EQ(rehab.TotalText(), U("7 651,09 zł "));
     rehab.SetKind(2, U("Turnus rehabilitacyjny"));
     ASSERT_TRUE(rehab.Save(*dm));
     TOdlRehab again;

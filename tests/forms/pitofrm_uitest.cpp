@@ -49,7 +49,7 @@ TEST_F(OdlRehabFrm, DeductiblesShowBesideTheExpensesAndAddUp) {
     }
     for (int i : {1, 5, 13, 18}) // nothing spent: nothing shown
         EXPECT_TRUE(frm.DeductibleLabel(i)->isHidden()) << i;
-    EXPECT_EQ(frm.TotalLabel->text(), FormatMoney2(Zl("2730.00")) + " ");
+    EXPECT_EQ(frm.TotalLabel->text(), FormatCurrency(Zl("2730.00")) + " ");
 }
 
 TEST_F(OdlRehabFrm, ZapiszStoresTheExpensesAsTypedAndTheKinds) {
@@ -66,7 +66,7 @@ TEST_F(OdlRehabFrm, ZapiszStoresTheExpensesAsTypedAndTheKinds) {
     TOdlRehabFrm again(*dm, id, "M");
     EXPECT_EQ(again.Expense(14)->Value(), Zl("3000.00"));
     EXPECT_EQ(again.KindEdit(2)->text(), "Turnus");
-    EXPECT_EQ(again.TotalLabel->text(), FormatMoney2(Zl("2280.00")) + " ");
+    EXPECT_EQ(again.TotalLabel->text(), FormatCurrency(Zl("2280.00")) + " ");
     TOdlRehabFrm taxpayer(*dm, id, "P"); // the other person has a row of its own
     EXPECT_EQ(taxpayer.Data().Total(), Money());
 }
