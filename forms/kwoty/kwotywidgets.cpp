@@ -2,10 +2,15 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QWindow>
 
 void CenterOn(QWidget *window, QWidget *parent) {
     if (!parent)
         return;
+    // kept above the caller's window by the window manager, though not owned by it
+    window->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(parent->window()->windowHandle());
     const QRect outer = parent->window()->frameGeometry();
     QRect r = window->frameGeometry();
     r.moveCenter(outer.center());

@@ -20,7 +20,8 @@ template <class W> W &SharedWindow() {
     return *window;
 }
 
-// Puts a parentless window over the middle of the caller's window.
+// Puts a parentless window over the middle of the caller's window, as its
+// transient window.
 void CenterOn(QWidget *window, QWidget *parent);
 
 // A read-only grid of whole-row selection with the given column titles.
