@@ -674,6 +674,8 @@ void TFormEditor::PostBtnClick() {
     CopyEmptyStates();
     if (model_.Save())
         accept();
+    else if (!model_.SaveError().isEmpty())
+        ShowError(model_.SaveError()); // the window stays open with what was typed
 }
 
 void TFormEditor::done(int r) {

@@ -43,8 +43,11 @@ class TFormModel : public TIdentity {
     // Empties the error list and appends the findings: identity, then the form's.
     void Check();
     // Writes the identity back to the taxpayer row and the inputs to the form's
-    // row; false (with the warning) when the taxpayer is missing.
+    // row; false (with the warning) when the taxpayer is missing, or with
+    // SaveError() when the store refuses a write.
     bool Save();
+    // The engine's message of the last Save that the store refused; empty otherwise.
+    const QString &SaveError() const { return saveError_; }
 
     void SetField(int n, Money value);
     Money GetPole(int n) const;
@@ -101,6 +104,7 @@ class TFormModel : public TIdentity {
     std::shared_ptr<TQueryCache> queries_;
     int podatId_ = 0;
     int nrZal_ = 1;
+    QString saveError_;
     int filingKind_ = 0;
     bool loading_ = false;
 
@@ -108,7 +112,7 @@ class TFormModel : public TIdentity {
     int Slot(int n) const { return n >= 0 && n <= def_.Last() ? n : 0; }
     void SetPerson(int role, const TOsoba &o);
     QString OfficeName(int urzadId);
-    void WriteBackIdentity(const TaxpayerRow &row);
+    bool WriteBackIdentity(const TaxpayerRow &row);
     bool WriteFormRow();
 
     const FormDef &def_;

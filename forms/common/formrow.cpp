@@ -104,17 +104,22 @@ void TFormModel::ReadAmount(int n, Money value, bool isNull) {
 }
 
 bool TFormModel::Save() {
+    saveError_.clear();
     TaxpayerRow row;
     if (!ReadTaxpayer(*queries_, podatId_, &row)) {
         ShowWarning(MissingTaxpayerMessage(podatId_));
         return false;
     }
-    WriteBackIdentity(row);
-    return WriteFormRow();
+    const bool identity = WriteBackIdentity(row);
+    if (identity && WriteFormRow())
+        return true;
+    saveError_ = dm_.LastError();
+    return false;
 }
 
-// Each identity field of the form that differs from the row is posted on its own.
-void TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
+// Each identity field of the form that differs from the row is posted on its
+// own; the first that the store refuses ends the writing.
+bool TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
     for (int role : {kRolePodatnik, kRoleMalzonek}) {
         if (role == kRoleMalzonek && !HasSpousePart())
             break;
@@ -126,20 +131,22 @@ void TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
             const TOsoba &stored = row.Osoby[role - 1];
             const QString column = PodatnikColumn(field, role);
             if (field == IdField::DataUr) {
-                if (now.DataUr != stored.DataUr)
-                    WriteTaxpayerColumn(dm_, podatId_, column, DateToSql(now.DataUr));
+                if (now.DataUr != stored.DataUr &&
+                    !WriteTaxpayerColumn(dm_, podatId_, column, DateToSql(now.DataUr)))
+                    return false;
                 continue;
             }
             const QString text = FitColumn("Podatnik", column, now.Text(field));
-            if (text != stored.Text(field))
-                WriteTaxpayerColumn(dm_, podatId_, column, text);
+            if (text != stored.Text(field) && !WriteTaxpayerColumn(dm_, podatId_, column, text))
+                return false;
         }
     }
     if (def_.IdentityPosition(kRolePodatnik, IdField::Urzad) > 0) {
         const int urzadId = UrzadIdByName();
         if (urzadId != row.UrzadId)
-            WriteTaxpayerColumn(dm_, podatId_, "UrzadId", urzadId);
+            return WriteTaxpayerColumn(dm_, podatId_, "UrzadId", urzadId);
     }
+    return true;
 }
 
 bool TFormModel::WriteFormRow() {

@@ -60,6 +60,14 @@ QString TItemizedList::StatusText() const {
     return text;
 }
 
+// A change the store refuses is reported with the engine's message.
+bool TItemizedList::Post(const QString &sql, const QVariantList &values) {
+    if (dm_.Exec(sql, values))
+        return true;
+    ShowError(dm_.LastError());
+    return false;
+}
+
 int TItemizedList::IndexOf(int porz) const {
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
         if (rows_[i].Porz == porz)
@@ -70,9 +78,9 @@ int TItemizedList::IndexOf(int porz) const {
 int TItemizedList::Add(const QString &opis, Money kwota) {
     QVariantList values = KeyValues();
     values << FitColumn("Kwoty", "Opis", opis) << MoneyToSql(kwota);
-    if (!dm_.Exec("INSERT INTO Kwoty (PodatId, Rodz, Pit, NrZal, Pole, Opis, Kwota) VALUES "
-                  "(?, ?, ?, ?, ?, ?, ?)",
-                  values))
+    if (!Post("INSERT INTO Kwoty (PodatId, Rodz, Pit, NrZal, Pole, Opis, Kwota) VALUES "
+              "(?, ?, ?, ?, ?, ?, ?)",
+              values))
         return -1;
     const int porz = dm_.Scalar("SELECT MAX(Porz) FROM Kwoty").toInt();
     Open();
@@ -80,8 +88,8 @@ int TItemizedList::Add(const QString &opis, Money kwota) {
 }
 
 int TItemizedList::Update(int porz, const QString &opis, Money kwota) {
-    if (!dm_.Exec("UPDATE Kwoty SET Opis=?, Kwota=? WHERE Porz=?",
-                  {FitColumn("Kwoty", "Opis", opis), MoneyToSql(kwota), porz}))
+    if (!Post("UPDATE Kwoty SET Opis=?, Kwota=? WHERE Porz=?",
+              {FitColumn("Kwoty", "Opis", opis), MoneyToSql(kwota), porz}))
         return -1;
     Open();
     return IndexOf(porz);
@@ -89,7 +97,7 @@ int TItemizedList::Update(int porz, const QString &opis, Money kwota) {
 
 int TItemizedList::Remove(int porz) {
     const int index = IndexOf(porz);
-    if (index < 0 || !dm_.Exec("DELETE FROM Kwoty WHERE Porz=?", {porz}))
+    if (index < 0 || !Post("DELETE FROM Kwoty WHERE Porz=?", {porz}))
         return -1;
     Open();
     if (rows_.empty())

@@ -51,6 +51,7 @@ class TItemizedList {
 
   private:
     int IndexOf(int porz) const;
+    bool Post(const QString &sql, const QVariantList &values);
     QVariantList KeyValues() const;
 
     TDM &dm_;

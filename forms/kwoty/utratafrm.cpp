@@ -1,6 +1,8 @@
 #include "forms/kwoty/utratafrm.h"
 
 #include "app/dialogs.h"
+#include "app/dm.h"
+#include "app/messages.h"
 #include "forms/common/amtedit.h"
 #include "forms/kwoty/kwotydialogs.h"
 
@@ -41,8 +43,12 @@ TUtrata TUtrataPrawaFrm::Amounts() const {
 }
 
 void TUtrataPrawaFrm::Save() {
-    if (gosp_->CommitEdit() && rol_->CommitEdit() && WriteUtrata(dm_, podatId_, role_, Amounts()))
+    if (!gosp_->CommitEdit() || !rol_->CommitEdit())
+        return;
+    if (WriteUtrata(dm_, podatId_, role_, Amounts()))
         accept();
+    else
+        ShowError(dm_.LastError()); // the dialog stays open with what was typed
 }
 
 std::optional<TUtrata> ShowLossOfRelief(TDM &dm, int podatId, int role, QWidget *parent) {

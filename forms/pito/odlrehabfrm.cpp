@@ -1,7 +1,9 @@
 #include "forms/pito/odlrehabfrm.h"
 
 #include "app/dialogs.h"
+#include "app/dm.h"
 #include "app/globals.h"
+#include "app/messages.h"
 #include "forms/common/amtedit.h"
 
 #include <QApplication>
@@ -144,4 +146,6 @@ void TOdlRehabFrm::PostBtnClick() {
         KindExit(k);
     if (data_.Save(dm_))
         accept();
+    else
+        ShowError(dm_.LastError()); // the window stays open with what was typed
 }

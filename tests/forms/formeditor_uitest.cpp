@@ -133,6 +133,35 @@ TEST_F(FormEditor, SaveNeedsSurnameAndFirstName) {
     }
 }
 
+// A write the store refuses, of the identity or of the form's row, is reported
+// with the engine's message and the window keeps what was typed.
+TEST_F(FormEditor, RefusedSaveIsReportedAndKeepsTheWindowOpen) {
+    const struct {
+        const char *trigger;
+        int surname; // typed into the surname (9) when not 0
+    } cases[] = {{"BEFORE UPDATE ON Pit37", 0}, {"BEFORE UPDATE OF Nazwisko ON Podatnik", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.trigger);
+        Open(0);
+        ASSERT_TRUE(dm->Exec(QString("CREATE TRIGGER refuse %1 BEGIN "
+                                     "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                 .arg(c.trigger)));
+        Type(35, "100");
+        if (c.surname) {
+            qobject_cast<QLineEdit *>(editor->Control(9))->setText("Nowak");
+            editor->TextFieldExit(9);
+        }
+        messages.Clear();
+        editor->PostBtnClick();
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains("database or disk is full"));
+        EXPECT_NE(editor->result(), QDialog::Accepted);
+        EXPECT_EQ(model->GetPole(35), Zl("100.00"));
+        EXPECT_TRUE(Column("Pit37", "P35", id).isNull());
+        ASSERT_TRUE(dm->Exec("DROP TRIGGER refuse"));
+    }
+}
+
 TEST_F(FormEditor, SpouseFramesFollowTheFilingKind) {
     const QColor window = QApplication::palette().color(QPalette::Base);
     const QColor face = QApplication::palette().color(QPalette::Button);

@@ -79,6 +79,25 @@ TEST_F(Itemized, RowsAreEditedInPlaceAndRemovalMovesToTheNext) {
     EXPECT_EQ(list.Total(), Money());
 }
 
+TEST_F(Itemized, RefusedChangeIsReportedAndLeavesTheList) {
+    TItemizedList list(*dm, {3, kPit37, 1, 0, 35});
+    ASSERT_TRUE(list.Open());
+    ASSERT_EQ(list.Add("A", Zl("1.00")), 0);
+    for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+        ASSERT_TRUE(dm->Exec(QString("CREATE TRIGGER refuse%1 BEFORE %1 ON Kwoty BEGIN "
+                                     "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                 .arg(event)));
+    messages.Clear();
+    const int porz = list.Rows()[0].Porz;
+    EXPECT_EQ(list.Add("B", Zl("2.00")), -1);
+    EXPECT_EQ(list.Update(porz, "A2", Zl("5.00")), -1);
+    EXPECT_EQ(list.Remove(porz), -1);
+    EXPECT_EQ(messages.Texts().size(), 3);
+    EXPECT_TRUE(messages.Texts()[0].contains("database or disk is full"));
+    ASSERT_EQ(list.Rows().size(), 1u);
+    EXPECT_EQ(list.Total(), Zl("1.00"));
+}
+
 TEST_F(Itemized, UnreadableTableWarns) {
     ASSERT_TRUE(dm->Exec("DROP TABLE Kwoty"));
     Reopen();

@@ -250,6 +250,24 @@ TEST_F(UtrataFrm, ZapiszWritesTheRowAnulujLeavesIt) {
     EXPECT_EQ(Count("Utrata"), 2);
 }
 
+TEST_F(UtrataFrm, RefusedWriteIsReportedAndTheDialogStaysOpen) {
+    ASSERT_TRUE(dm->Exec("CREATE TRIGGER refuse BEFORE INSERT ON Utrata BEGIN "
+                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    bool stayed = false;
+    WhenShown<TUtrataPrawaFrm>([&](TUtrataPrawaFrm &d) {
+        Type(Child<TAmtEditCalc>(d, "FKwotaGosp"), "300");
+        Click(d, "PostBtn");
+        stayed = d.isVisible();
+        Click(d, "CancelBtn");
+    });
+    messages.Clear();
+    EXPECT_FALSE(ShowLossOfRelief(*dm, 7, 0, nullptr).has_value());
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("database or disk is full"));
+    EXPECT_EQ(Count("Utrata"), 0);
+}
+
 class OppFrm : public FormsTest {
   protected:
     void SetUp() override {

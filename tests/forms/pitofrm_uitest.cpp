@@ -71,6 +71,20 @@ TEST_F(OdlRehabFrm, ZapiszStoresTheExpensesAsTypedAndTheKinds) {
     EXPECT_EQ(taxpayer.Data().Total(), Money());
 }
 
+TEST_F(OdlRehabFrm, RefusedSaveIsReportedAndKeepsTheWindowOpen) {
+    const int id = Couple(1);
+    ASSERT_TRUE(dm->Exec("CREATE TRIGGER refuse BEFORE INSERT ON OdlRehab BEGIN "
+                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    TOdlRehabFrm frm(*dm, id, "P");
+    Type(frm.Expense(3), "150,00");
+    messages.Clear();
+    frm.PostBtnClick();
+    EXPECT_NE(frm.result(), QDialog::Accepted);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("database or disk is full"));
+    EXPECT_EQ(frm.Data().Expense(3), Zl("150.00"));
+}
+
 class PitOFrm : public FormsTest {
   protected:
     void Open(int sposob, int nrZal = 1, const std::map<QString, const char *> &amounts = {},
