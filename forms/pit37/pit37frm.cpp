@@ -12,8 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <functional>
@@ -228,9 +226,8 @@ void TPit37Frm::OppBtnClick() {
 QToolButton *TPit37Frm::CostButton(int n) {
     std::vector<MenuItem> items;
     for (int i = 0; i < 4; ++i)
-        items.push_back(
-            {QString::fromUtf8(kCosts[i].text) + " " + FormatCurrency(kCosts[i].amount),
-             [this, n, i] { CostMnuClick(n, i); }});
+        items.push_back({QString::fromUtf8(kCosts[i].text) + " " + FormatCurrency(kCosts[i].amount),
+                         [this, n, i] { CostMnuClick(n, i); }});
     return AddMenuButton(*this, n, QString(), items);
 }
 

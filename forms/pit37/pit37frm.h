@@ -3,7 +3,6 @@
 #include "forms/common/formeditor.h"
 #include "forms/pit37/pit37.h"
 
-class QMenu;
 class QToolButton;
 
 // The input window of PIT-37 for one taxpayer.

@@ -4,6 +4,7 @@
 #include "forms/common/krata.h"
 #include "forms/pit37/pit37.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,11 +34,7 @@ class FormEditor : public FormsTest {
     void Type(int n, const QString &text) {
         TAmtEditCalc *e = editor->Amount(n);
         ASSERT_NE(e, nullptr) << n;
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &in);
-        e->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
+        ::Type(e, text);
     }
     void ShowActive() {
         editor->show();
