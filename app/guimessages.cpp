@@ -2,7 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
 
 namespace {
 QWidget *Owner() {
@@ -31,4 +37,27 @@ bool MessageBoxSink::Confirm(const QString &text) {
     box.button(QMessageBox::Yes)->setText("&Tak");
     box.button(QMessageBox::No)->setText("&Nie");
     return box.exec() == QMessageBox::Yes;
+}
+
+QDialog *PathInformationBox(const QString &text, const QString &path, QWidget *owner) {
+    auto *box = new QDialog(owner);
+    box->setWindowTitle("Informacja");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto *icon = new QLabel;
+    const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(size));
+    // the path in a read-only field: whole on its line, and it can be copied
+    auto *field = new QLineEdit(path);
+    field->setObjectName("Sciezka");
+    field->setReadOnly(true);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(path) + 16);
+    auto *ok = new QPushButton("OK");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(new QLabel(text), 0, 1);
+    grid->addWidget(field, 1, 1);
+    grid->addWidget(ok, 2, 1, Qt::AlignHCenter);
+    return box;
 }

@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "app/icons.h"
 #include "app/mainform.h"
+#include "app/translations.h"
 #include "app/windows.h"
 #include "exchange/importwindows.h"
 #include "forms/compute/compute.h"
@@ -39,8 +40,9 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
         return headless::kStoreError;
     }
     if (dm.Created())
-        ShowWarning(QString::fromUtf8("Utworzono nową bazę danych programu: ") +
-                    QDir::toNativeSeparators(dm.DatabasePath()));
+        PathInformationBox(QString::fromUtf8("Utworzono nową bazę danych programu:"),
+                           QDir::toNativeSeparators(dm.DatabasePath()), nullptr)
+            ->exec();
     dm.OpenDataStore();
     RegisterRegisterWindows(dm);
     RegisterImportWindows(dm);
@@ -75,5 +77,6 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Ulvo 2007");
     app.setOrganizationName("Vostrel");
+    InstallQtTranslations(app);
     return RunWindows(app, args);
 }

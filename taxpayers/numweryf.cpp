@@ -127,8 +127,9 @@ bool NipChecksumOk(const QString &digits) {
     if (digits.size() != 10 || !AllDigits(digits, 10))
         return false;
     static constexpr int kWeights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    const int r = WeightedSum(digits, kWeights) % 11 % 10; // 10 counts as 0
-    return r == DigitAt(digits, 9);
+    // A remainder of 10 has no check digit: such numbers are never issued.
+    const int r = WeightedSum(digits, kWeights) % 11;
+    return r != 10 && r == DigitAt(digits, 9);
 }
 
 bool IsValidRegon(const QString &text) {

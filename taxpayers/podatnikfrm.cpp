@@ -470,6 +470,8 @@ void TPodatnikFrm::showEvent(QShowEvent *event) {
 void TPodatnikFrm::RefreshMarkers() {
     for (PersonBoxes *p : {&Taxpayer, &Spouse}) {
         SetMarker(p->NIP, !IsValidNip(NipBoxText(p->NIP)), QString::fromUtf8("Nieprawidłowy NIP"));
+        SetMarker(p->Pesel, !IsValidPesel(DigitsBoxText(p->Pesel)),
+                  QString::fromUtf8("Nieprawidłowy PESEL"));
         SetMarker(p->Konto, !IsValidAccount(DigitsBoxText(p->Konto)),
                   QString::fromUtf8("Nieprawidłowy numer rachunku bankowego"));
     }

@@ -81,8 +81,9 @@ TAmtEditCalc::Reading TAmtEditCalc::Parse(const QString &text) const {
     while (!t.isEmpty() && !(t.back() >= '0' && t.back() <= '9'))
         t.chop(1);
     t.remove(' ').remove(QChar(0x00A0));
-    // the decimal separator is the comma; a point is not part of an amount
-    if (!t.contains('.')) {
+    // the decimal separator is the comma; a point serves as one where the text
+    // has no comma (a numeric keypad types it under many layouts)
+    if (!(t.contains('.') && t.contains(','))) {
         if (const auto m = Money::Parse(t))
             return {*m, true};
     }
@@ -235,6 +236,10 @@ void TAmtEditCalc::Paint(const QColor &c) {
 void TAmtEditCalc::OnTextEdited() {
     if (options_.testFlag(coCheckOnChange) && !Parse(text()).ok)
         QApplication::beep();
+}
+
+bool TAmtEditCalc::Readable() const {
+    return !editing_ || Parse(text()).ok;
 }
 
 bool TAmtEditCalc::CommitEdit() {

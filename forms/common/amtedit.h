@@ -59,6 +59,9 @@ class TAmtEditCalc : public QLineEdit {
     // it is unreadable with coCheckOnExit set, reports it and answers false.
     // Editors call it before saving so the focused field is committed.
     bool CommitEdit();
+    // False while the text being typed is no amount (also after leaving it
+    // was refused): such a field must not be saved.
+    bool Readable() const;
 
   signals:
     // The user left the control with a readable amount.

@@ -131,6 +131,7 @@ void TFormEditor::Build(const std::vector<PageDef> &pages) {
     LoadNotes();
     UpdateCaption();
     RefreshAll();
+    TakeOpeningState();
 }
 
 QWidget *TFormEditor::BuildPage(const PageDef &page) {
@@ -652,36 +653,6 @@ bool TFormEditor::Validate() {
         return false;
     }
     return true;
-}
-
-bool TFormEditor::CommitFocused() {
-    QWidget *w = QApplication::focusWidget();
-    const auto it = positionOf_.find(w);
-    if (!w || it == positionOf_.end())
-        return true;
-    if (auto *e = qobject_cast<TAmtEditCalc *>(w))
-        return e->CommitEdit();
-    if (qobject_cast<QPlainTextEdit *>(w))
-        MemoFieldExit(it->second);
-    else if (qobject_cast<QLineEdit *>(w))
-        TextFieldExit(it->second);
-    return true;
-}
-
-void TFormEditor::PostBtnClick() {
-    if (!CommitFocused() || !Validate())
-        return;
-    CopyEmptyStates();
-    if (model_.Save())
-        accept();
-    else if (!model_.SaveError().isEmpty())
-        ShowError(model_.SaveError()); // the window stays open with what was typed
-}
-
-void TFormEditor::done(int r) {
-    window_.SetBounds(geometry());
-    window_.SavePlacement();
-    QDialog::done(r);
 }
 
 void TFormEditor::LabelClick(int n) {

@@ -2,9 +2,11 @@
 
 #include "app/money.h"
 #include "app/window.h"
+#include "forms/common/rowsnapshot.h"
 
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,6 +106,8 @@ class TFormEditor : public QDialog {
     void BledyGridDblClick(int row);
     void Panel1Click();
     void PostBtnClick();
+    // "&Anuluj", Escape or closing: after a change it asks first.
+    void reject() override;
     // Puts a button or a label beside the control in n's frame.
     void AddBeside(int n, QWidget *w);
     // Adds "..." buttons beside these amounts.
@@ -144,6 +148,9 @@ class TFormEditor : public QDialog {
     // for the control of its kind.
     virtual QWidget *CustomControl(const Position &) { return nullptr; }
     void CopyEmptyStates();
+    // The rows that this window's dialogs write at once (the itemized amounts
+    // of the form), put back as they were when the window is cancelled.
+    virtual std::vector<RowSet> WindowLists() const;
     void done(int r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -162,6 +169,8 @@ class TFormEditor : public QDialog {
     void LoadNotes();
     void UpdateCaption();
     bool CommitFocused();
+    void TakeOpeningState();
+    bool HasChanges();
     int RoleOf(int n) const;
 
     TDM &dm_;
@@ -175,6 +184,8 @@ class TFormEditor : public QDialog {
     std::map<int, int> pageOf_;
     std::map<QObject *, int> positionOf_;
     int verificationPage_ = -1;
+    QVariantList openingImage_;
+    TRowSnapshot openingLists_;
 };
 
 // The model of an editor window, owned by a base that is built before the

@@ -48,6 +48,8 @@ class TFormModel : public TIdentity {
     bool Save();
     // The engine's message of the last Save that the store refused; empty otherwise.
     const QString &SaveError() const { return saveError_; }
+    // Everything that Save writes, as values: equal images, nothing to save.
+    QVariantList Image() const;
 
     void SetField(int n, Money value);
     Money GetPole(int n) const;
@@ -114,6 +116,7 @@ class TFormModel : public TIdentity {
     QString OfficeName(int urzadId);
     bool WriteBackIdentity(const TaxpayerRow &row);
     bool WriteFormRow();
+    QVariantList FormRowValues(QStringList *columns) const;
 
     const FormDef &def_;
     TaxpayerRow taxpayer_;

@@ -149,14 +149,30 @@ bool TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
     return true;
 }
 
+QVariantList TFormModel::Image() const {
+    QVariantList image;
+    for (int role : {kRolePodatnik, kRoleMalzonek}) {
+        const TOsoba &o = Osoba(role);
+        for (int f = static_cast<int>(IdField::NIP); f <= static_cast<int>(IdField::Poczta); ++f)
+            image << o.Text(static_cast<IdField>(f));
+    }
+    QStringList columns;
+    return image << Urzad() << FormRowValues(&columns);
+}
+
 bool TFormModel::WriteFormRow() {
     QStringList columns;
+    const QVariantList values = FormRowValues(&columns);
+    return WriteRow(dm_, def_.Table(), def_.KeyColumns(), RowKey(), columns, values);
+}
+
+QVariantList TFormModel::FormRowValues(QStringList *columns) const {
     QVariantList values;
     for (int row : def_.StoredRows()) {
         const Position &p = def_.Positions()[row];
         if (!WritesColumn(p.number))
             continue;
-        columns << def_.Column(row);
+        *columns << def_.Column(row);
         switch (p.kind) {
         case PosKind::Input:
             values << MoneyToSql(GetEntered(p.number), IsEmpty(p.number));
@@ -175,5 +191,5 @@ bool TFormModel::WriteFormRow() {
             break;
         }
     }
-    return WriteRow(dm_, def_.Table(), def_.KeyColumns(), RowKey(), columns, values);
+    return values;
 }

@@ -96,6 +96,12 @@ void TPitOFrm::KropekClick(int n) {
         TFormEditor::KropekClick(n);
 }
 
+std::vector<RowSet> TPitOFrm::WindowLists() const {
+    std::vector<RowSet> lists = TFormEditor::WindowLists();
+    lists.push_back({"OdlRehab", "PodatId=?", {model->PodatId()}});
+    return lists;
+}
+
 void TPitOFrm::RehabClick(int n) {
     TOdlRehabFrm rehab(Dm(), model->PodatId(), n == 17 ? "P" : "M", this);
     if (rehab.Loaded() && rehab.exec() == QDialog::Accepted)

@@ -30,6 +30,8 @@ class TPitOFrm : private EditorModel<TPitO>, public TFormEditor {
   protected:
     bool FrameShown(int n) const override;
     int ItemizedRole(int n) const override;
+    // The rehabilitation expenses are written by their own window at once too.
+    std::vector<RowSet> WindowLists() const override;
     QWidget *CustomControl(const Position &p) override;
     bool Validate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

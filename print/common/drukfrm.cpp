@@ -23,8 +23,8 @@ int OverprintPageCount(int formCode) {
 
 TDrukFrm::TDrukFrm(TDM &dm, QWidget *parent)
     : QDialog(parent), ZaznaczWszystkie(new QPushButton("Zaznacz &wszystkie")),
-      LiczbaKopii(new QSpinBox), Sortuj(new QCheckBox("&Sortuj")), AktualnaDrukarka(new QLabel),
-      dm_(dm) {
+      Drukuj(new QPushButton("D&rukuj")), LiczbaKopii(new QSpinBox),
+      Sortuj(new QCheckBox("&Sortuj")), AktualnaDrukarka(new QLabel), dm_(dm) {
     auto *printerBox = new QGroupBox("Aktualna drukarka");
     auto *printerLayout = new QHBoxLayout(printerBox);
     auto *choosePrinter = new QPushButton("&Drukarka");
@@ -40,6 +40,9 @@ TDrukFrm::TDrukFrm(TDM &dm, QWidget *parent)
     auto *pagesLayout = new QGridLayout(pagesBox);
     for (int i = 0; i < 6; ++i) {
         Strona[i] = new QCheckBox(QString("Strona &%1").arg(i + 1));
+        // nothing to print until a page is chosen
+        connect(Strona[i], &QCheckBox::toggled, this,
+                [this] { Drukuj->setEnabled(!Pages().empty()); });
         pagesLayout->addWidget(Strona[i], i % 3, i / 3);
     }
     pagesLayout->addWidget(ZaznaczWszystkie, 3, 0, 1, 2);
@@ -63,15 +66,14 @@ TDrukFrm::TDrukFrm(TDM &dm, QWidget *parent)
     auto *margins = new QPushButton("&Marginesy");
     connect(margins, &QPushButton::clicked, this,
             [this] { TMarginesyFrm(dm_, formCode_, this).exec(); });
-    auto *print = new QPushButton("D&rukuj");
-    print->setDefault(true);
-    connect(print, &QPushButton::clicked, this, &QDialog::accept);
+    Drukuj->setDefault(true);
+    connect(Drukuj, &QPushButton::clicked, this, &QDialog::accept);
     auto *cancel = new QPushButton("&Anuluj");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(margins);
     buttons->addStretch();
-    buttons->addWidget(print);
+    buttons->addWidget(Drukuj);
     buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
@@ -93,6 +95,7 @@ void TDrukFrm::Prepare(int formCode) {
             Strona[i]->setChecked(true);
     }
     ZaznaczWszystkie->setVisible(count > 1);
+    Drukuj->setEnabled(!Pages().empty());
 }
 
 bool TDrukFrm::Run(int formCode) {

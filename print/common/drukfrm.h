@@ -30,6 +30,7 @@ class TDrukFrm : public QDialog {
 
     std::array<QCheckBox *, 6> Strona{};
     QPushButton *ZaznaczWszystkie;
+    QPushButton *Drukuj; // enabled while a page is chosen
     QSpinBox *LiczbaKopii;
     QCheckBox *Sortuj;
     QLabel *AktualnaDrukarka;

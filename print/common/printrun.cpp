@@ -6,6 +6,8 @@
 #include "print/common/printout.h"
 #include "print/common/report.h"
 
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 
 TDrukFrm &SharedOverprintDialog(TDM &dm, QWidget *parent) {
@@ -15,14 +17,36 @@ TDrukFrm &SharedOverprintDialog(TDM &dm, QWidget *parent) {
     return *dialog;
 }
 
+namespace {
+
+QString Failed(const QString &title) {
+    return QString::fromUtf8("Nie udało się wydrukować formularza ") + title;
+}
+
+// The usual cause of a failed print on a new machine, with the way out.
+QString NoPrinter(const QString &title, const char *toPdf) {
+    return Failed(title) + QString::fromUtf8(": w systemie nie skonfigurowano żadnej drukarki.\n") +
+           QString::fromUtf8(toPdf);
+}
+
+// A printer that goes to a file needs no printer of the system.
+bool CanPrint(const QPrinter &printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+}
+
+} // namespace
+
 void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *parent) {
     switch (mode) {
     case PrintMode::Preview:
         report::Preview(printout.Pages(), parent, printout.title);
         return;
     case PrintMode::Print:
-        if (!report::Print(printout.Pages(), printout.title))
-            ShowError(QString::fromUtf8("Nie udało się wydrukować formularza ") + printout.title);
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            ShowError(NoPrinter(printout.title, "Formularz można zapisać do pliku PDF: w oknie "
+                                                "podglądu wybierz drukowanie do pliku."));
+        else if (!report::Print(printout.Pages(), printout.title))
+            ShowError(Failed(printout.title));
         return;
     case PrintMode::Overprint:
         break;
@@ -30,13 +54,18 @@ void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *paren
     TDrukFrm &dialog = SharedOverprintDialog(dm, parent);
     if (!dialog.Run(printout.formCode))
         return;
+    if (!CanPrint(dialog.Printer())) {
+        ShowError(NoPrinter(printout.title, "Nadruk można zapisać do pliku PDF: przycisk "
+                                            "\"Drukarka\" i drukowanie do pliku."));
+        return;
+    }
     bool ok = true;
     PrintLoop(dialog.Pages(), dialog.Copies(), dialog.Collate(), [&](int page) {
         if (ok)
             ok = PrintOverprintPage(dm, printout.overprint(page), dialog.Printer());
     });
     if (!ok)
-        ShowError(QString::fromUtf8("Nie udało się wydrukować formularza ") + printout.title);
+        ShowError(Failed(printout.title));
 }
 
 void RegisterFormPrinters(TDM &dm) {

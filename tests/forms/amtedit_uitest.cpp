@@ -58,7 +58,10 @@ TEST_F(AmtEdit, ReadsTypedTextOnExit) {
         {"-15", "-15", false, false},
         {"+7", "7", false, false},
         {"  42,", "42", false, false},
-        {"12.5", "125", false, true},
+        {"12.5", "12.5", false, false}, // a keypad's point where no comma is typed
+        {"1 234.56", "1234.56", false, false},
+        {"1.234,56", "1234.56", false, true}, // point and comma: no amount
+        {"1.2.3", "123", false, true},
         {"12a3", "123", false, true},
         {"abc", "0", false, true},
         {"1,23456", "0", false, true},

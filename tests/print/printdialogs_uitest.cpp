@@ -20,7 +20,13 @@ TEST_F(PrintDialogs, OverprintDialogOffersTheFormsPages) {
     EXPECT_FALSE(f.Strona[2]->isHidden());
     EXPECT_TRUE(f.Strona[3]->isHidden());
     EXPECT_FALSE(f.ZaznaczWszystkie->isHidden());
+    EXPECT_FALSE(f.Drukuj->isEnabled()); // no page chosen: nothing to print
+    f.Strona[1]->click();
+    EXPECT_TRUE(f.Drukuj->isEnabled());
+    f.Strona[1]->click();
+    EXPECT_FALSE(f.Drukuj->isEnabled());
     f.ZaznaczWszystkie->click();
+    EXPECT_TRUE(f.Drukuj->isEnabled());
     EXPECT_EQ(f.Pages(), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(f.Sortuj->isEnabled());
     f.Sortuj->setChecked(true);
@@ -35,6 +41,7 @@ TEST_F(PrintDialogs, OverprintDialogOffersTheFormsPages) {
     EXPECT_TRUE(f.Strona[1]->isHidden());
     EXPECT_TRUE(f.ZaznaczWszystkie->isHidden());
     EXPECT_EQ(f.Pages(), std::vector<int>{1});
+    EXPECT_TRUE(f.Drukuj->isEnabled());
     f.Prepare(kPrzelew);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Nadruk - Przelew/Wpłata"));
 }

@@ -1,8 +1,11 @@
 #include "app/globals.h"
 #include "print/common/printout.h"
+#include "print/common/printrun.h"
 #include "print/common/prn.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/store_fixture.h"
+
+#include <QPrinterInfo>
 
 namespace {
 
@@ -66,6 +69,20 @@ TEST_F(Printout, UnprintedPositionsStayEmpty) {
     const auto words = PdfWords(Pdf());
     EXPECT_NE(FindWord(words, "7."), nullptr);
     EXPECT_EQ(FindWord(words, "0,00"), nullptr);
+}
+
+// On a machine without a printer the failure says why and where to turn.
+TEST_F(Printout, PrintingWithoutAPrinterSaysWhy) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    auto p = Make(*Money::Parse("1"), true);
+    RunPrintout(*dm, *p, PrintMode::Print, nullptr);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].kind, "error");
+    EXPECT_TRUE(messages.entries[0].text.startsWith(
+        QString::fromUtf8("Nie udało się wydrukować formularza PIT/M: w systemie nie "
+                          "skonfigurowano żadnej drukarki.")));
+    EXPECT_TRUE(messages.entries[0].text.contains("PDF"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct TextCase {
 };
 
 // Fixtures: check digits computed independently from the published weights.
-//   NIP 123-456-32-18, 111-111-11-70 (weighted sum leaves 10, check digit 0)
+//   NIP 123-456-32-18; 111-111-11-70 and 123-456-78-90 leave 10 (never issued)
 //   REGON 123456785, 731256481, 100000050 (remainder 10, check digit 0)
 //   PESEL 44051401359 (14 May 1944, man), 02221501243 (15 Feb 2002, woman)
 //   NRB 60102010260000042270201111, 41124000011234567890123456
@@ -52,7 +52,8 @@ TEST(IsValidNipTest, Cases) {
         {"123 456 32 18", true},
         {"123_456_32_18", true},
         {"  123-456-32-18  ", true},
-        {"111-111-11-70", true},
+        {"111-111-11-70", false}, // the weighted sum leaves 10
+        {"123-456-78-90", false},
         // bare digits or any length other than 13 after trimming
         {"1234563218", false},
         {"123-456-3218", false},
@@ -81,7 +82,7 @@ TEST(IsValidNipTest, Cases) {
 
 TEST(NipChecksumOkTest, Cases) {
     const std::vector<TextCase> cases = {
-        {"1234563218", true},  {"1111111170", true},  {"0000000000", true}, {"9999999999", true},
+        {"1234563218", true},  {"1111111170", false}, {"0000000000", true}, {"9999999999", true},
         {"1234563217", false}, {"1111111171", false}, {"123456321", false}, {"12345632180", false},
         {"123456321A", false}, {"123-456-32", false}, {"", false},
     };

@@ -214,7 +214,12 @@ TEST_F(TaxpayerEditor, IdentifiersAreStoredInTheirFormsAndMarked) {
     f.Spouse.NIP->setText("5260001247");
     f.Taxpayer.Konto->setText("45101010100000000000001234");
     f.Spouse.Konto->setText("45101010100000000000001235");
+    f.Taxpayer.Pesel->setText("44051401359");
+    f.Spouse.Pesel->setText("44051401358");
     f.RefreshMarkers();
+    EXPECT_FALSE(HasMarker(f.Taxpayer.Pesel));
+    EXPECT_TRUE(HasMarker(f.Spouse.Pesel));
+    EXPECT_EQ(f.Spouse.Pesel->toolTip(), QString::fromUtf8("Nieprawidłowy PESEL"));
     EXPECT_FALSE(HasMarker(f.Taxpayer.Konto));
     EXPECT_TRUE(HasMarker(f.Spouse.Konto));
     EXPECT_FALSE(HasMarker(f.Taxpayer.NIP));

@@ -1,4 +1,5 @@
 #include "app/datafolder.h"
+#include "app/translations.h"
 #include "tools/archive/removable.h"
 #include "tools/archive/toolargs.h"
 #include "tools/archive/toolmessagebox.h"
@@ -14,6 +15,7 @@ int RunWindow(int argc, char **argv, const backup::Options &options) {
     QApplication app(argc, argv);
     app.setApplicationName("Zabezpiecz");
     app.setOrganizationName("Vostrel");
+    InstallQtTranslations(app);
     ToolMessageBoxSink sink("Zabezpiecz");
     ScopedMessageSink guard(&sink);
     TBackupFrm form(datafolder::Resolve(options.data).folder, datafolder::StoreFiles(),

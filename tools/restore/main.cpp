@@ -1,4 +1,5 @@
 #include "app/datafolder.h"
+#include "app/translations.h"
 #include "tools/archive/removable.h"
 #include "tools/archive/toolargs.h"
 #include "tools/archive/toolmessagebox.h"
@@ -15,6 +16,7 @@ int RunWindow(int argc, char **argv, const restore::Options &options) {
     QApplication app(argc, argv);
     app.setApplicationName("Odtworz");
     app.setOrganizationName("Vostrel");
+    InstallQtTranslations(app);
     const QString title = QString::fromUtf8("Odtwarzanie danych z kopii");
     ToolMessageBoxSink sink(title);
     ScopedMessageSink guard(&sink);
