@@ -10,6 +10,9 @@ const FormDef &Pit37Def();
 extern const char *const kPit37FilingMethods[4];
 // The form's head notes: the legal basis, who files, when and where.
 extern const std::pair<const char *, const char *> kPit37Basis[4];
+// The title of a part of the form by its letter ("A", "B.1", "K"), as the
+// editor and the printed pages show it; empty for a letter the form lacks.
+const char *Pit37Section(const char *letter);
 
 // PIT-37: the return of income taxed by the scale and collected by a payer,
 // of the taxpayer alone or jointly with the spouse. It takes the deductions of

@@ -4,6 +4,8 @@
 // representative (124 to 129).
 #include "forms/pit37/pit37.h"
 
+#include <cstring>
+
 const char *const kPit37FilingMethods[4] = {
     "1. indywidualnie",
     "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy",
@@ -26,6 +28,31 @@ const std::pair<const char *, const char *> kPit37Basis[4] = {
      "zamieszkania podatnika w ostatnim dniu roku podatkowego, a w przypadku małżonków – "
      "właściwy według miejsca zamieszkania jednego z nich."},
 };
+
+const char *Pit37Section(const char *letter) {
+    static const std::pair<const char *, const char *> titles[] = {
+        {"A", "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"},
+        {"B", "B. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA"},
+        {"B.1", "B.1. DANE PODATNIKA"},
+        {"B.2", "B.2. DANE MAŁŻONKA"},
+        {"C", "C. DOCHODY / STRATY PODATNIKA I MAŁŻONKA"},
+        {"C.1", "C.1. DOCHODY / STRATY PODATNIKA"},
+        {"C.2", "C.2. DOCHODY / STRATY MAŁŻONKA"},
+        {"D", "D. ODLICZENIA OD DOCHODU"},
+        {"E", "E. OBLICZENIE PODATKU"},
+        {"F", "F. ODLICZENIA OD PODATKU"},
+        {"G", "G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"},
+        {"H", "H. INFORMACJA O ZAŁĄCZNIKACH"},
+        {"K", "K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU "
+              "PUBLICZNEGO (OPP)"},
+        {"L", "L. PODPIS PODATNIKA (MAŁŻONKA) / PEŁNOMOCNIKA"},
+        {"M", "M. ADNOTACJE URZĘDU SKARBOWEGO"},
+    };
+    for (const auto &[key, title] : titles)
+        if (std::strcmp(key, letter) == 0)
+            return title;
+    return "";
+}
 
 namespace {
 

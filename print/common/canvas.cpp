@@ -48,3 +48,24 @@ void PitCanvas::DrawText(int x, int y, const QString &text, const QColor &color,
     painter_.setPen(color);
     painter_.drawText(x, y + metrics.ascent(), text);
 }
+
+bool PitCanvas::FitFont(const QString &text, int width, int height) {
+    auto fits = [&] { return TextWidth(text) <= width && (height <= 0 || TextHeight() <= height); };
+    while (!fits()) {
+        const double size = font_.pointSizeF();
+        if (size <= kSmallestFit)
+            return false;
+        QFont smaller = font_;
+        smaller.setPointSizeF(std::max(kSmallestFit, size - 0.5));
+        SetFont(smaller);
+    }
+    return true;
+}
+
+void PitCanvas::DrawTextClipped(int x, int y, const QString &text, const QColor &color,
+                                const QRect &clip) {
+    painter_.save();
+    painter_.setClipRect(clip, Qt::IntersectClip);
+    DrawText(x, y, text, color);
+    painter_.restore();
+}

@@ -27,6 +27,15 @@ class PitCanvas {
     int TextWidth(const QString &text) const;
     int TextHeight() const; // the height of a line of the current font
 
+    // A value that does not fit its box takes a smaller font, half a point at
+    // a time down to kSmallestFit; what is still too wide is cut at the box.
+    static constexpr double kSmallestFit = 6.0;
+    // Shrinks the current font until the text is at most width wide and, when
+    // height is above 0, a line at most height high; false if it still is not.
+    bool FitFont(const QString &text, int width, int height = 0);
+    // Text with its top at y, cut off outside clip.
+    void DrawTextClipped(int x, int y, const QString &text, const QColor &color, const QRect &clip);
+
     // Drawing operations; a recording canvas overrides them to keep a log.
     virtual void DrawRect(const QRect &r, const QPen &pen, const QBrush &brush);
     virtual void DrawLine(int x1, int y1, int x2, int y2, const QPen &pen);

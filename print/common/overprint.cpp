@@ -22,7 +22,9 @@ void DrawOverprint(TDM &dm, const OverprintPage &page, PitCanvas &canvas, QPoint
             continue;
         const int x = prn.MmToDotsX(dm.FieldShiftX(page.formCode, item.pole) + item.x) + dx;
         const int y = prn.MmToDotsY(dm.FieldShiftY(page.formCode, item.pole) + item.y) + dy;
+        prn.SetMaxWidth(item.maxWidth > 0 ? prn.MmToDotsX(item.maxWidth) : 0);
         item.print(prn, x, y);
+        canvas.SetFont(font);
     }
 }
 

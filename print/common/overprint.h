@@ -17,6 +17,9 @@ struct OverprintItem {
     double x, y; // built-in place in millimetres
     std::function<void(TPrn &prn, int x, int y)> print;
     std::function<bool()> printed = nullptr; // the model's print decision; none: always
+    // The room of a left- or right-aligned value on the form, in millimetres;
+    // a longer value takes a smaller font and is cut there. 0: no limit.
+    double maxWidth = 0;
 };
 
 struct OverprintPage {

@@ -33,13 +33,26 @@ QString TPrn::Converted(const QString &text) const {
     return caseMode_ == 1 ? text.toUpper() : caseMode_ == 2 ? text.toLower() : text;
 }
 
+void TPrn::PrintFitted(int x, int y, const QString &text, bool rightAligned) {
+    if (maxWidth_ <= 0) {
+        canvas_.DrawText(rightAligned ? x - canvas_.TextWidth(text) : x, y, text, Qt::black);
+        return;
+    }
+    const QFont font = canvas_.Font();
+    canvas_.FitFont(text, maxWidth_);
+    const QRect room(rightAligned ? x - maxWidth_ : x, y - canvas_.TextHeight(), maxWidth_,
+                     3 * canvas_.TextHeight());
+    canvas_.DrawTextClipped(rightAligned ? x - canvas_.TextWidth(text) : x, y, text, Qt::black,
+                            room);
+    canvas_.SetFont(font);
+}
+
 void TPrn::PrintLeft(int x, int y, const QString &text) {
-    canvas_.DrawText(x, y, Converted(text), Qt::black);
+    PrintFitted(x, y, Converted(text), false);
 }
 
 void TPrn::PrintRight(int x, int y, const QString &text) {
-    const QString t = Converted(text);
-    canvas_.DrawText(x - canvas_.TextWidth(t), y, t, Qt::black);
+    PrintFitted(x, y, Converted(text), true);
 }
 
 void TPrn::PrintMark(int x, int y) {

@@ -18,6 +18,8 @@ class TPrn {
     int MmToDotsX(double mm) const;
     int MmToDotsY(double mm) const;
     void SetUpperCase() { caseMode_ = 1; }
+    // The room of the next left- or right-aligned texts, in dots (0: no limit).
+    void SetMaxWidth(int dots) { maxWidth_ = dots; }
 
     void PrintLeft(int x, int y, const QString &text);
     void PrintRight(int x, int y, const QString &text);
@@ -40,6 +42,9 @@ class TPrn {
     QString Converted(const QString &text) const;
     void PrintAt(int x, int y, const QString &text, const double *offsets, int count,
                  bool rightAligned);
+    // Text in the current font, smaller and cut when it is wider than the room.
+    void PrintFitted(int x, int y, const QString &text, bool rightAligned);
     PitCanvas &canvas_;
     int caseMode_ = 0;
+    int maxWidth_ = 0;
 };

@@ -127,29 +127,39 @@ void TQRCustomBox::Draw(PitCanvas &canvas, const QRect &r) {
     canvas.SetFont(valueFont);
 }
 
+QRect TQRCustomBox::ValueArea(PitCanvas &canvas, const QRect &r) const {
+    canvas.SetFont(CaptionFont);
+    const int indent = canvas.TextWidth(QString(ZnakOdstepuDol));
+    const int gap = canvas.TextHeight() / 6 + Pen.width();
+    const int top = Caption.isEmpty() ? r.top() + gap : r.top() + gap + canvas.TextHeight();
+    return QRect(QPoint(r.left() + indent, top), QPoint(r.right() - indent, r.bottom() - gap));
+}
+
+void TQRCustomBox::DrawValue(PitCanvas &canvas, const QRect &r, const QString &text,
+                             TTextAlignment align) {
+    const QRect area = ValueArea(canvas, r);
+    canvas.SetFont(Font);
+    canvas.FitFont(text, area.width(), area.height());
+    const int w = canvas.TextWidth(text), h = canvas.TextHeight();
+    const int x = align == taLeftJustify    ? area.left()
+                  : align == taRightJustify ? area.right() + 1 - w
+                                            : area.left() + (area.width() - w) / 2;
+    // centred in the space below the caption, clear of the frame
+    const int y = area.top() + std::max(0, (area.height() - h) / 2);
+    canvas.DrawTextClipped(x, y, text, Qt::black, area);
+}
+
 void TQRTextBox::Draw(PitCanvas &canvas, const QRect &r) {
     TQRCustomBox::Draw(canvas, r);
-    canvas.SetFont(CaptionFont);
-    const int d = canvas.TextWidth(QString(ZnakOdstepuDol));
-    const int b = canvas.TextWidth("  ");
-    canvas.SetFont(Font);
-    const int h = canvas.TextHeight(), w = canvas.TextWidth(Text);
-    const int x0 = r.left(), x1 = r.right() + 1;
-    const int x = TextAlignment == taLeftJustify    ? x0 + d
-                  : TextAlignment == taRightJustify ? x1 - w - b
-                                                    : x0 + ((x1 - x0) - w) / 2;
-    canvas.DrawText(x, r.bottom() + 1 - h - 2, Text, Qt::black);
+    DrawValue(canvas, r, Text, TextAlignment);
 }
 
 void TQRIntBox::Draw(PitCanvas &canvas, const QRect &r) {
     TQRCustomBox::Draw(canvas, r);
-    canvas.SetFont(Font);
     QString text = Value.IsZero() && !PrintZero ? QString() : FormatMoney0(Value);
     if (!text.isEmpty() && PrintZL)
         text += QString::fromUtf8(" zł");
-    const int h = canvas.TextHeight();
-    canvas.DrawText(r.right() + 1 - canvas.TextWidth(text + " "), r.bottom() + 1 - h - 2, text,
-                    Qt::black);
+    DrawValue(canvas, r, text, taRightJustify);
 }
 
 QString TQRCurrBox::Text() const {
@@ -166,20 +176,20 @@ QString TQRCurrBox::Text() const {
 
 void TQRCurrBox::Draw(PitCanvas &canvas, const QRect &r) {
     TQRCustomBox::Draw(canvas, r);
-    canvas.SetFont(CaptionFont);
-    const int d = canvas.TextWidth(QString(ZnakOdstepuDol));
-    const int e = canvas.TextHeight() / 6;
-    canvas.SetFont(Font);
-    const int h = canvas.TextHeight();
-    const QString text = Text();
-    canvas.DrawText(r.right() + 1 - canvas.TextWidth(text) - d, r.bottom() + 1 - h - e, text,
-                    Qt::black);
+    DrawValue(canvas, r, Text(), taRightJustify);
 }
 
+// Every line in one font, small enough for the longest; lines beyond the
+// memo's height are left out.
 void TQRMemo::Draw(PitCanvas &canvas, const QRect &r) {
+    QString longest;
+    for (const QString &line : Lines)
+        if (canvas.TextWidth(line) > canvas.TextWidth(longest))
+            longest = line;
+    canvas.FitFont(longest, r.width());
     const int step = canvas.TextHeight();
     for (int k = 0; k < Lines.size() && r.top() + (k + 1) * step <= r.bottom() + step / 2; ++k)
-        canvas.DrawText(r.left(), r.top() + k * step, Lines[k], Qt::black);
+        canvas.DrawTextClipped(r.left(), r.top() + k * step, Lines[k], Qt::black, r);
 }
 
 QString TQRPitFooter::Symbol() const {

@@ -118,6 +118,8 @@ class TQRCell : public TQRCustomPit {
     void Draw(PitCanvas &canvas, const QRect &r) override;
 };
 
+enum TTextAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // A framed box with its small caption; the base of the value boxes.
 class TQRCustomBox : public TQRCustomPit {
   public:
@@ -129,9 +131,12 @@ class TQRCustomBox : public TQRCustomPit {
 
   protected:
     void Draw(PitCanvas &canvas, const QRect &r) override;
+    // The value's room: below the caption, indented from the frame.
+    QRect ValueArea(PitCanvas &canvas, const QRect &r) const;
+    // The value in the value font, smaller when it does not fit (see
+    // PitCanvas::FitFont) and cut at the value's room.
+    void DrawValue(PitCanvas &canvas, const QRect &r, const QString &text, TTextAlignment align);
 };
-
-enum TTextAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TQRTextBox : public TQRCustomBox {
   public:

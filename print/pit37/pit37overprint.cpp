@@ -15,19 +15,23 @@ Print Mark() {
     return [](TPrn &prn, int x, int y) { prn.PrintMark(x, y); };
 }
 
-// An amount right-aligned at its place, when the model prints it.
-OverprintItem Amount(const TPit37 &m, int n, double x, double y) {
+// An amount right-aligned at its place, when the model prints it; width is
+// the room of its box.
+OverprintItem Amount(const TPit37 &m, int n, double x, double y, double width) {
     const bool whole = m.Def().Find(n) && m.Def().Find(n)->Has(kWhole);
     const Money value = m.GetPole(n);
-    return {n, x, y,
+    return {n,
+            x,
+            y,
             [value, whole](TPrn &prn, int px, int py) { prn.PrintAmount(px, py, value, whole); },
-            [&m, n] { return m.GetDruk(n); }};
+            [&m, n] { return m.GetDruk(n); },
+            width};
 }
 
 // Surname to post office of one person, positions first … first + 12.
 void Person(std::vector<OverprintItem> &items, const TOsoba &o, int first, double dy) {
-    items.push_back({first, 20, 177 + dy, Left(o.Nazwisko)});
-    items.push_back({first + 1, 111, 177 + dy, Left(o.Imie)});
+    items.push_back({first, 20, 177 + dy, Left(o.Nazwisko), nullptr, 87});
+    items.push_back({first + 1, 111, 177 + dy, Left(o.Imie), nullptr, 87});
     const QDate birth = o.DataUr;
     items.push_back({first + 2, 61, 185.5 + dy,
                      [birth](TPrn &prn, int x, int y) { prn.PrintDate(x, y, birth); }});
@@ -35,14 +39,14 @@ void Person(std::vector<OverprintItem> &items, const TOsoba &o, int first, doubl
     items.push_back({first + 3, 140, 185.5 + dy,
                      [pesel](TPrn &prn, int x, int y) { prn.PrintSpaced(x, y, pesel); }});
     const struct {
-        double x, y;
+        double x, y, width;
         QString text;
-    } address[] = {{20, 194, o.Wojew},   {111, 194, o.Powiat},    {20, 202.5, o.Gmina},
-                   {68, 202.5, o.Ulica}, {162, 202.5, o.Posesja}, {182, 202.5, o.Lokal},
-                   {20, 211, o.Miasto},  {98, 211, o.KodPoczt},   {128, 211, o.Poczta}};
+    } address[] = {{20, 194, 87, o.Wojew},   {111, 194, 87, o.Powiat},    {20, 202.5, 44, o.Gmina},
+                   {68, 202.5, 89, o.Ulica}, {162, 202.5, 16, o.Posesja}, {182, 202.5, 17, o.Lokal},
+                   {20, 211, 74, o.Miasto},  {98, 211, 28, o.KodPoczt},   {128, 211, 71, o.Poczta}};
     int n = first + 4;
     for (const auto &a : address)
-        items.push_back({n++, a.x, a.y + dy, Left(a.text)});
+        items.push_back({n++, a.x, a.y + dy, Left(a.text), nullptr, a.width});
 }
 
 std::vector<OverprintItem> Page1(const TPit37 &m) {
@@ -61,7 +65,7 @@ std::vector<OverprintItem> Page1(const TPit37 &m) {
     const double methodX[] = {15, 49, 102, 155};
     const int kind = m.FilingKind();
     items.push_back({130 + kind, methodX[kind], 118, Mark()});
-    items.push_back({7, 20, 143.5, Left(m.Urzad())});
+    items.push_back({7, 20, 143.5, Left(m.Urzad()), nullptr, 178});
     const int purpose = m.GetBox(8, 2) ? 1 : 0;
     items.push_back({134 + purpose, purpose ? 115.0 : 75.0, 152, Mark()});
     Person(items, podatnik, 9, 0);
@@ -86,35 +90,36 @@ std::vector<OverprintItem> Page2(const TPit37 &m) {
                 if (n < 0)
                     continue;
                 const int shifted = person ? n + 27 : n;
-                items.push_back(Amount(m, shifted, columns[c], person ? spouseY[r] : taxpayerY[r]));
+                items.push_back(
+                    Amount(m, shifted, columns[c], person ? spouseY[r] : taxpayerY[r], 26));
             }
         }
     }
     const double pairY[] = {177.5, 186, 194.5};
     for (int i = 0; i < 3; ++i) {
-        items.push_back(Amount(m, 89 + 2 * i, 162, pairY[i]));
-        items.push_back(Amount(m, 90 + 2 * i, 197, pairY[i]));
+        items.push_back(Amount(m, 89 + 2 * i, 162, pairY[i], 33));
+        items.push_back(Amount(m, 90 + 2 * i, 197, pairY[i], 33));
     }
     const double singleY[] = {203, 211.5, 220, 228.5, 237, 253.5, 262, 270.5, 279};
     for (int i = 0; i < 9; ++i)
-        items.push_back(Amount(m, 95 + i, 197, singleY[i]));
+        items.push_back(Amount(m, 95 + i, 197, singleY[i], 68));
     return items;
 }
 
 std::vector<OverprintItem> Page3(const TPit37 &m) {
     std::vector<OverprintItem> items;
-    items.push_back(Amount(m, 104, 163, 24.5));
-    items.push_back(Amount(m, 105, 198, 24.5));
-    items.push_back(Amount(m, 106, 163, 33));
-    items.push_back(Amount(m, 107, 198, 33));
+    items.push_back(Amount(m, 104, 163, 24.5, 33));
+    items.push_back(Amount(m, 105, 198, 24.5, 33));
+    items.push_back(Amount(m, 106, 163, 33, 33));
+    items.push_back(Amount(m, 107, 198, 33, 33));
     const double taxY[] = {41.5, 50, 58.5, 67, 83.5, 92, 100.5, 109};
     for (int i = 0; i < 8; ++i)
-        items.push_back(Amount(m, 108 + i, 198, taxY[i]));
+        items.push_back(Amount(m, 108 + i, 198, taxY[i], 68));
     const double countX[] = {27, 42, 57, 72};
     for (int i = 0; i < 4; ++i) {
         const int n = 116 + i;
         items.push_back({n, countX[i], 142.5, Left(QString::number(m.AttachmentCount(n))),
-                         [&m, n] { return m.GetDruk(n); }});
+                         [&m, n] { return m.GetDruk(n); }, 10});
     }
     const struct {
         int pole, position, box;
@@ -128,14 +133,14 @@ std::vector<OverprintItem> Page3(const TPit37 &m) {
         if (m.GetBox(k.position, k.box))
             items.push_back({k.pole, k.x, 141, Mark()});
     const QStringList p122 = m.Memo(122), p123 = m.Memo(123);
-    items.push_back(
-        {122, 20, 153, [p122](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p122); }});
-    items.push_back(
-        {123, 20, 170, [p123](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p123); }});
-    items.push_back({124, 20, 201.5, Left(m.Text(124))});
-    items.push_back({125, 20, 210, Left(m.Text(125))});
-    items.push_back(Amount(m, 126, 198, 210));
-    items.push_back({129, 121, 237, Left(m.Text(129))});
+    items.push_back({122, 20, 153, [p122](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p122); },
+                     nullptr, 177});
+    items.push_back({123, 20, 170, [p123](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p123); },
+                     nullptr, 177});
+    items.push_back({124, 20, 201.5, Left(m.Text(124)), nullptr, 178});
+    items.push_back({125, 20, 210, Left(m.Text(125)), nullptr, 69});
+    items.push_back(Amount(m, 126, 198, 210, 35));
+    items.push_back({129, 121, 237, Left(m.Text(129)), nullptr, 77});
     return items;
 }
 

@@ -24,6 +24,10 @@ TQRPitFooter *Footer(TPitPage &page, double left, double top, int pageNo) {
 // The rows of a person block of page 1, below its first row.
 const double kRowTops[] = {0, 8.3, 16.7, 25.1, 33.5};
 
+QString Title(const char *letter) {
+    return QString::fromUtf8(Pit37Section(letter));
+}
+
 } // namespace
 
 TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
@@ -67,7 +71,7 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
               QString::fromUtf8(kPit37FilingMethods[i]), 7, false, false);
     }
 
-    Section(*this, 127.2, QString::fromUtf8("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"), 6.4);
+    Section(*this, 127.2, Title("A"), 6.4);
     AddFrame({0, 133.6, 7.1, 18.0, true});
     TextBox(*this, 7.1, 133.8, 183.0, 9.0,
             QString::fromUtf8("7. Urząd, do którego adresowane jest zeznanie"))
@@ -80,8 +84,8 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
     Add<TQRCheckBox>(108.0, 147.4, 2.6, 2.6, "F8_2");
     Label(*this, 111.3, 146.0, 40, 5, QString::fromUtf8("2. korekta zeznania"), 7, false, false);
 
-    Section(*this, 151.6, QString::fromUtf8("B. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA"), 7.2);
-    Label(*this, 1.5, 158.8, 188, 7.6, QString::fromUtf8("B.1. DANE PODATNIKA"), 7.5, true);
+    Section(*this, 151.6, Title("B"), 7.2);
+    Label(*this, 1.5, 158.8, 188, 7.6, Title("B.1"), 7.5, true);
     AddFrame({0, 166.4, 7.1, 42.2, true});
     AddPerson(9, 166.5);
     Label(*this, 1.5, 208.7, 188, 7.4,
@@ -168,7 +172,7 @@ void TPit37_1Prev::BeforePrint() {
 }
 
 TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
-    Section(*this, 0, QString::fromUtf8("C. DOCHODY / STRATY PODATNIKA I MAŁŻONKA"), 6.5);
+    Section(*this, 0, Title("C"), 6.5);
     Label(*this, 1.5, 6.6, 188, 7,
           QString::fromUtf8("Należy wypełnić na podstawie informacji otrzymanych od płatników "
                             "(np. PIT-11, PIT-8C, PIT-40A, PIT-11A) lub na podstawie własnych "
@@ -225,8 +229,7 @@ void TPit37_2Prev::AddIncomeTable() {
                              {134.1, 9.0, 75, false, false},
                              {142.9, 7.9, 80, false, false},
                              {150.5, 8.5, 85, false, true}}};
-    Label(*this, 1.5, 93.3, 188, 5.6, QString::fromUtf8("C.2. DOCHODY / STRATY MAŁŻONKA"), 7.5,
-          true);
+    Label(*this, 1.5, 93.3, 188, 5.6, Title("C.2"), 7.5, true);
     for (int person = 0; person < 2; ++person) {
         for (int r = 0; r < 6; ++r) {
             const Row &row = rows[person][r];
@@ -248,7 +251,7 @@ void TPit37_2Prev::AddIncomeTable() {
 }
 
 void TPit37_2Prev::AddDeductions() {
-    Section(*this, 159.3, QString::fromUtf8("D. ODLICZENIA OD DOCHODU"), 6.3);
+    Section(*this, 159.3, Title("D"), 6.3);
     AddFrame({118.0, 159.6, 35.7, 6.0, true});
     AddText({118.0, 160.8, 35.7, "podatnik", 7, true, true, Qt::AlignHCenter, 0});
     AddFrame({153.7, 159.6, 36.2, 6.0, true});
@@ -291,7 +294,7 @@ void TPit37_2Prev::AddDeductions() {
         Label(*this, 1.5, s.top, 115, 8.0, QString::fromUtf8(s.text), 6.5);
         AmountBox(*this, model_, s.n, 118.0, s.top, 72.0, s.n == 97 ? 10.8 : 8.2);
     }
-    Section(*this, 235.4, QString::fromUtf8("E. OBLICZENIE PODATKU"), 6.2);
+    Section(*this, 235.4, Title("E"), 6.2);
     const Single tax[] = {
         {241.8, 100,
          "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych); przy "
@@ -313,7 +316,7 @@ void TPit37_2Prev::BeforePrint() {
 }
 
 TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
-    Section(*this, 0, QString::fromUtf8("F. ODLICZENIA OD PODATKU"), 6.0);
+    Section(*this, 0, Title("F"), 6.0);
     AddFrame({118.0, 7.0, 35.7, 7.2, true});
     AddText({118.0, 8.3, 35.7, "podatnik", 7, true, true, Qt::AlignHCenter, 0});
     AddFrame({153.7, 7.0, 36.2, 7.2, true});
@@ -338,7 +341,7 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
         Label(*this, 1.5, tops[i], 115, 8.8, QString::fromUtf8(taxTexts[i]), 6.5);
         AmountBox(*this, model_, 108 + i, 118.0, tops[i], 72.0, 8.8);
     }
-    Section(*this, 68.6, QString::fromUtf8("G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"), 6.3);
+    Section(*this, 68.6, Title("G"), 6.3);
     const char *dueTexts[] = {
         "Podatek należny (po zaokrągleniu do pełnych złotych) (poz. 108 - poz. 110)",
         "Suma zaliczek pobranych przez płatników (poz. 61 + poz. 88)",
@@ -350,7 +353,7 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
         AmountBox(*this, model_, 112 + i, 118.0, dueTops[i], 72.0, 8.6);
     }
 
-    Section(*this, 111.5, QString::fromUtf8("H. INFORMACJA O ZAŁĄCZNIKACH"), 6.2);
+    Section(*this, 111.5, Title("H"), 6.2);
     Label(*this, 1.5, 118.0, 188, 6,
           QString::fromUtf8("Należy podać liczbę załączników dołączonych do zeznania."), 6.5);
     const char *attachments[] = {"PIT/O", "PIT/D", "PIT-2K", "NIP-3"};
@@ -358,8 +361,8 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
     for (int i = 0; i < 4; ++i) {
         AddFrame({lefts[i], 127.0, 15.1, 7.4, true});
         AddText({lefts[i], 129.0, 15.1, attachments[i], 7, true, true, Qt::AlignHCenter, 0});
-        TextBox(*this, lefts[i], 134.4, 15.1, 11.1, QString(), taCenter)->Name =
-            "F" + QString::number(116 + i);
+        TextBox(*this, lefts[i], 134.4, 15.1, 11.1, QString::number(116 + i) + ".", taCenter)
+            ->Name = "F" + QString::number(116 + i);
     }
     Label(*this, 66.0, 127.0, 60, 10,
           QString::fromUtf8("120. Załącznik PIT/D dołącza do swojego zeznania:"), 6.5, true, false);
@@ -386,10 +389,7 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
         QString::fromUtf8("123. Inne informacje, w tym ułatwiające kontakt z podatnikiem"), false);
     Add<TQRMemo>(7.4, 165.6, 177.3, 12.4, "F123");
 
-    Section(*this, 179.6,
-            QString::fromUtf8("K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA "
-                              "RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"),
-            6.4);
+    Section(*this, 179.6, Title("K"), 6.4);
     Label(*this, 1.5, 186.3, 188, 8.4,
           QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. 112, po "
                             "zaokrągleniu w dół do pełnych dziesiątek groszy."),
@@ -399,14 +399,14 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
     Label(*this, 82.0, 203.2, 70, 9.3, "Wnioskowana kwota", 6.5, true, false);
     AmountBox(*this, model_, 126, 152.7, 203.2, 37.3, 9.3);
 
-    Section(*this, 213.0, QString::fromUtf8("L. PODPIS PODATNIKA (MAŁŻONKA) / PEŁNOMOCNIKA"), 6.2);
+    Section(*this, 213.0, Title("L"), 6.2);
     AddCaptionBox(5.3, 219.4, 92.0, 11.3, "127. Podpis podatnika", false);
     AddCaptionBox(97.3, 219.4, 92.7, 11.3, QString::fromUtf8("128. Podpis małżonka"), false);
     AddCaptionBox(5.3, 230.7, 99.5, 8.5, "", false);
     TextBox(*this, 104.8, 230.7, 84.9, 8.5,
             QString::fromUtf8("129. Imię i nazwisko oraz podpis pełnomocnika"))
         ->Name = "F129";
-    Section(*this, 240.2, QString::fromUtf8("M. ADNOTACJE URZĘDU SKARBOWEGO"), 6.0);
+    Section(*this, 240.2, Title("M"), 6.0);
     AddCaptionBox(5.3, 246.3, 92.0, 12.5, "130. Identyfikator przyjmującego formularz", true);
     AddCaptionBox(97.3, 246.3, 92.7, 12.5, QString::fromUtf8("131. Podpis przyjmującego formularz"),
                   true);
