@@ -71,6 +71,9 @@ TEST_F(Pit37Print, FullPagesShowValuesWhereTheFormHasThem) {
     // whole-zloty advance 39: 6 000 without grosze
     EXPECT_NE(FindWord(words, "6", 2), nullptr);
     EXPECT_EQ(FindWord(words, "000,00", 2) != nullptr, true);
+    // the attachment cells carry their position numbers 116 to 119
+    for (const char *number : {"116.", "117.", "118.", "119."})
+        EXPECT_NE(FindWord(words, number, 3), nullptr) << number;
 }
 
 TEST_F(Pit37Print, OverprintMarksTheFilingMethodAndSkipsTheSpouseWhenSingle) {
