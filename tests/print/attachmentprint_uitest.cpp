@@ -1,14 +1,24 @@
+#include "app/commands.h"
+#include "app/formactions.h"
 #include "app/globals.h"
 #include "app/headless.h"
+#include "app/mainform.h"
 #include "app/schema.h"
+#include "app/wyborzal.h"
 #include "forms/pitd/pitd.h"
 #include "forms/pito/pito.h"
 #include "print/common/pdfcommand.h"
+#include "print/common/printout.h"
+#include "print/common/printrun.h"
 #include "print/pitd/pitdpages.h"
 #include "print/pito/pitopages.h"
 #include "tests/support/attachment_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <map>
 #include <set>
 
@@ -96,6 +106,43 @@ TEST_F(AttachmentPrint, PdfCommandPrintsEitherAttachmentOrSaysWhyNot) {
         else
             EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+// Closes the next preview window once it shows, keeping its title.
+void ClosePreview(QString *title) {
+    QTimer::singleShot(0, [title] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        *title = preview->windowTitle();
+        preview->reject();
+    });
+}
+
+TEST_F(AttachmentPrint, MainWindowPreviewsEitherAttachment) {
+    const int id = Taxpayer(1);
+    AddPitO(id);
+    AddPitD(id);
+    RegisterFormPrinters(*dm);
+    TMainForm form(*dm);
+    form.show();
+    ASSERT_EQ(form.CurrentId(), id);
+    QString title;
+    // two PIT/O: the chooser asks which one first
+    QTimer::singleShot(0, [&] {
+        form.AttachmentChooser()->List()->setCurrentRow(1);
+        form.AttachmentChooser()->accept();
+        ClosePreview(&title);
+    });
+    ASSERT_TRUE(form.Row(1 + kRowPitO).preview->isEnabled());
+    form.Row(1 + kRowPitO).preview->trigger();
+    EXPECT_EQ(title, "PIT/O");
+    ClosePreview(&title);
+    ASSERT_TRUE(form.Row(1 + kRowPitD).preview->isEnabled());
+    form.Row(1 + kRowPitD).preview->trigger();
+    EXPECT_EQ(title, "PIT/D");
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+    for (int code : printouts::Registered()) // they print from this test's store
+        commands::RegisterPrinter(code, nullptr);
 }
 
 } // namespace

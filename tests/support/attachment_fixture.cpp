@@ -1,16 +1,14 @@
 #include "tests/support/attachment_fixture.h"
 
 #include "app/globals.h"
+#include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
-#include "print/pitd/pitdpages.h"
-#include "print/pito/pitopages.h"
 
 #include <cmath>
 
 void AttachmentPrintTest::SetUp() {
     StoreTest::SetUp();
-    RegisterPitOPrintout();
-    RegisterPitDPrintout();
+    RegisterPrintCommands(); // the forms' printouts, as the program registers them
     Settings() = GlobalSettings{};
 }
 
