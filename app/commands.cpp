@@ -14,7 +14,8 @@ template <typename Key, typename Handler> std::map<Key, Handler> &Registry() {
 template <typename Key, typename Handler> const Handler *Lookup(const Key &key) {
     auto &registry = Registry<Key, Handler>();
     auto it = registry.find(key);
-    return it == registry.end() ? nullptr : &it->second;
+    // a handler registered empty takes its command away again
+    return it == registry.end() || !it->second ? nullptr : &it->second;
 }
 
 } // namespace

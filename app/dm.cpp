@@ -142,7 +142,23 @@ bool TDM::Connect(bool createIfMissing) {
         if (!CreateStore())
             return false;
         created_ = true;
+    } else if (version >= 1 && version < schema::kVersion && !UpgradeStore(version)) {
+        return false;
     }
+    return true;
+}
+
+bool TDM::UpgradeStore(int version) {
+    if (!db_.transaction())
+        return Fail(db_.lastError().text());
+    QString error;
+    if (!schema::Upgrade(db_, version, &error)) {
+        db_.rollback();
+        return Fail(QString::fromUtf8("Nie można uaktualnić bazy danych ") + DatabasePath() + ": " +
+                    error);
+    }
+    if (!db_.commit())
+        return Fail(db_.lastError().text());
     return true;
 }
 

@@ -112,6 +112,8 @@ class TDM {
   private:
     bool Fail(const QString &message);
     bool CreateStore();
+    // Brings a store of an older schema version up to date in one transaction.
+    bool UpgradeStore(int version);
     bool FirstNameOfSex(const QString &name, const QString &sex);
     int ShiftOrMargin(const QString &sql, const QVariantList &values);
     Money SumForeign(const QString &column, int podatId, int role, int count, int position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -9,7 +10,7 @@
 // all come from here.
 namespace schema {
 
-constexpr int kVersion = 1; // PRAGMA user_version of a store this program writes
+constexpr int kVersion = 2; // PRAGMA user_version of a store this program writes
 
 enum class ColType {
     Auto,     // auto-increment key, never reused
@@ -44,5 +45,9 @@ const Table *Find(const QString &name); // by SQL name, letter case ignored
 
 // CREATE TABLE and CREATE UNIQUE INDEX statements of one table (SQLite dialect).
 QStringList CreateStatements(const Table &t);
+
+// Brings a store of an older schema version (1 or later) up to kVersion, within
+// the caller's transaction; the reason when a step fails.
+bool Upgrade(QSqlDatabase &db, int fromVersion, QString *error);
 
 } // namespace schema

@@ -28,17 +28,25 @@ QList<QStringList> ReadCsv(const QString &resource, QStringList *header) {
     return rows;
 }
 
-bool Load(QSqlDatabase &db, const QString &table, const QString &resource, QString *error) {
+// Inserts the rows of a seed file; with keys, only the rows whose key the
+// table does not hold yet.
+bool Load(QSqlDatabase &db, const QString &table, const QString &resource, QString *error,
+          const QStringList &keys = {}) {
     QStringList header;
     const QList<QStringList> rows = ReadCsv(resource, &header);
     if (header.isEmpty()) {
         *error = "missing seed file " + resource;
         return false;
     }
+    QString sql = QString("INSERT INTO %1 (%2) SELECT %3")
+                      .arg(table, header.join(", "), QStringList(header.size(), "?").join(", "));
+    QStringList conditions;
+    for (const QString &key : keys)
+        conditions << key + " = ?";
+    if (!keys.isEmpty())
+        sql += QString(" WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                   .arg(table, conditions.join(" AND "));
     QSqlQuery q(db);
-    const QString sql =
-        QString("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, header.join(", "), QStringList(header.size(), "?").join(", "));
     if (!q.prepare(sql)) {
         *error = q.lastError().text();
         return false;
@@ -50,6 +58,8 @@ bool Load(QSqlDatabase &db, const QString &table, const QString &resource, QStri
         }
         for (int i = 0; i < row.size(); ++i)
             q.bindValue(i, row[i]);
+        for (int k = 0; k < keys.size(); ++k)
+            q.bindValue(row.size() + k, row[header.indexOf(keys[k])]);
         if (!q.exec()) {
             *error = q.lastError().text();
             return false;
@@ -71,6 +81,10 @@ bool Fill(QSqlDatabase &db, QString *error) {
         return false;
     }
     return true;
+}
+
+bool AddMissingCorrections(QSqlDatabase &db, QString *error) {
+    return Load(db, "Korekta", ":/seed/korekta.csv", error, {"Pit", "Pole"});
 }
 
 } // namespace seed

@@ -9,5 +9,8 @@
 namespace seed {
 
 bool Fill(QSqlDatabase &db, QString *error);
+// Adds the print corrections of the seed that the store lacks, with zero
+// shifts; the rows it has keep their shifts.
+bool AddMissingCorrections(QSqlDatabase &db, QString *error);
 
 } // namespace seed

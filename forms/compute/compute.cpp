@@ -26,13 +26,6 @@ struct ComputedForm {
     Loader load;
 };
 
-int MainReturnOf(TDM &dm, int podatId) {
-    const QString glowny =
-        dm.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {podatId}).toString();
-    const QString symbol = glowny.trimmed().toUpper();
-    return symbol == "PIT-37" ? 37 : symbol == "PIT-36" ? 36 : 28;
-}
-
 const std::vector<ComputedForm> &Forms() {
     static const std::vector<ComputedForm> forms = {
         {"PIT-37", false,
@@ -69,21 +62,6 @@ QString Usage() {
                              "[--rodz P|M] [--zal N]");
 }
 
-// The form's own limits on --rodz and --zal.
-bool FitsForm(const ComputedForm &f, const Request &r, QString *error) {
-    if (r.rodz != "P") {
-        *error = QString::fromUtf8("Formularz %1 wypełnia się tylko dla podatnika (--rodz P)")
-                     .arg(QLatin1String(f.symbol));
-        return false;
-    }
-    if (!f.numbered && r.nrZalGiven && r.nrZal != 1) {
-        *error = QString::fromUtf8("Formularz %1 nie ma numerowanych załączników")
-                     .arg(QLatin1String(f.symbol));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int ComputeForm(const QString &dataFolder, const QStringList &args, QByteArray *out,
@@ -98,7 +76,7 @@ int ComputeForm(const QString &dataFolder, const QStringList &args, QByteArray *
         *error = QString::fromUtf8("Nieznany formularz: ") + r.form + "\n" + Usage();
         return headless::kUsage;
     }
-    if (!FitsForm(*form, r, error))
+    if (!RequestFitsForm(FormCodeOf(QLatin1String(form->symbol)), r, error))
         return headless::kUsage;
     TDM dm(dataFolder);
     if (const int code = OpenStoreForCommand(dm, error); code != headless::kDone)

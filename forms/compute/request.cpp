@@ -75,6 +75,29 @@ int FormCodeOf(const QString &symbol) {
     return -1;
 }
 
+bool RequestFitsForm(int formCode, const FormRequest &r, QString *error) {
+    const FormTable *t = TableOf(formCode);
+    if (r.rodz != "P" && !(t && t->perPerson)) {
+        *error = QString::fromUtf8("Formularz %1 wypełnia się tylko dla podatnika (--rodz P)")
+                     .arg(FormSymbols[formCode]);
+        return false;
+    }
+    if (r.nrZalGiven && r.nrZal != 1 && !(t && t->numbered)) {
+        *error = QString::fromUtf8("Formularz %1 nie ma numerowanych załączników")
+                     .arg(FormSymbols[formCode]);
+        return false;
+    }
+    return true;
+}
+
+int MainReturnOf(TDM &dm, int podatId) {
+    const QString symbol = dm.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {podatId})
+                               .toString()
+                               .trimmed()
+                               .toUpper();
+    return symbol == "PIT-37" ? 37 : symbol == "PIT-36" ? 36 : 28;
+}
+
 int OpenStoreForCommand(TDM &dm, QString *error) {
     if (!dm.Connect(false)) {
         *error = dm.FatalError();

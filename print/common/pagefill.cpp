@@ -2,9 +2,29 @@
 
 #include "forms/common/formmodel.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 
 namespace pagefill {
+
+namespace {
+
+// The tops of a person's rows of boxes below its first row.
+constexpr double kRowTops[] = {0, 8.3, 16.7, 25.1, 33.5};
+
+// The width in millimetres of a text in "Arial" of the given size.
+double TextWidthMm(const QString &text, double points, bool bold) {
+    QFont font("Arial");
+    font.setPixelSize(1000); // one em is 1000 pixels: the advance scales to any size
+    font.setBold(bold);
+    return QFontMetricsF(font).horizontalAdvance(text) / 1000.0 * points * 25.4 / 72.0;
+}
+
+QString Caption(int n, const char *text) {
+    return QString::number(n) + ". " + QString::fromUtf8(text);
+}
+
+} // namespace
 
 void Label(TPitPage &page, double left, double top, double width, double height,
            const QString &text, double size, bool bold, bool shaded) {
@@ -14,7 +34,7 @@ void Label(TPitPage &page, double left, double top, double width, double height,
 }
 
 void Section(TPitPage &page, double top, const QString &text, double height) {
-    page.AddFrame({0, top, 190.1, height, true});
+    page.AddFrame({0, top, kBandWidth, height, true});
     page.AddText({1.5, top, 188, text, 8, true, true, Qt::AlignLeft | Qt::AlignVCenter, height});
 }
 
@@ -23,7 +43,7 @@ TQRCurrBox *AmountBox(TPitPage &page, const TFormModel &model, int n, double lef
     auto *box = page.Add<TQRCurrBox>(left, top, width, height, "F" + QString::number(n));
     box->Caption = QString::number(n) + ".";
     const Position *p = model.Def().Find(n);
-    box->IntValue = p && p->Has(kWhole);
+    box->IntValue = p && (p->Has(kWhole) || p->kind == PosKind::Number);
     return box;
 }
 
@@ -52,6 +72,121 @@ QString Upper(const QString &text) {
 
 QString Lines(const QStringList &lines) {
     return Upper(lines.join('\n'));
+}
+
+void FormHead(TPitPage &page) {
+    Label(page, 0, 0, kBandWidth, 7.6,
+          QString::fromUtf8("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. "
+                            "WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI, DRUKOWANYMI "
+                            "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."),
+          6.5, true);
+}
+
+void FormTitle(TPitPage &page, const QString &symbol, const QString &title) {
+    page.AddText({0, 18.5, 40, symbol, 20, true, false, Qt::AlignLeft, 0});
+    Label(page, 42, 18.0, 148, 9, title, 11, true, false);
+}
+
+void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
+            const QString &caption) {
+    page.AddCaptionBox(left, 8.2, width, 9.0, caption, false);
+    page.Add<TQRNIP>(combLeft, 11.6, 57.7, 4.8, "F" + QString::number(n));
+}
+
+void PersonBoxes(TPitPage &page, int first, double top, bool address) {
+    const QString f = "F";
+    TextBox(page, 7.1, top, 91.5, 8.6, Caption(first, "Nazwisko"))->Name =
+        f + QString::number(first);
+    TextBox(page, 98.3, top, 91.5, 8.8, Caption(first + 1, "Pierwsze imię"))->Name =
+        f + QString::number(first + 1);
+    page.AddCaptionBox(7.1, top + 8.3, 91.5, 8.8,
+                       Caption(first + 2, "Data urodzenia (dzień-miesiąc-rok)"), false);
+    page.Add<TQRDate>(49.2, top + 11.7, 47.8, 4.4, f + QString::number(first + 2));
+    page.AddCaptionBox(98.3, top + 8.3, 91.5, 8.8, Caption(first + 3, "PESEL"), false);
+    page.Add<TQRPlotek>(127.0, top + 11.0, 60.9, 5.1, f + QString::number(first + 3))->SetIlosc(11);
+    if (!address)
+        return;
+    struct Cell {
+        double left, width;
+        const char *caption;
+        TTextAlignment align;
+        int row;
+    } cells[] = {
+        {7.1, 91.5, "Województwo", taLeftJustify, 2}, {98.3, 91.5, "Powiat", taLeftJustify, 2},
+        {7.1, 48.3, "Gmina", taLeftJustify, 3},       {55.1, 93.9, "Ulica", taLeftJustify, 3},
+        {148.6, 20.3, "Nr domu", taCenter, 3},        {168.5, 21.6, "Nr lokalu", taCenter, 3},
+        {7.1, 78.3, "Miejscowość", taLeftJustify, 4}, {84.9, 32.0, "Kod pocztowy", taCenter, 4},
+        {116.0, 74.1, "Poczta", taLeftJustify, 4},
+    };
+    int n = first + 4;
+    for (const Cell &c : cells) {
+        TextBox(page, c.left, top + kRowTops[c.row], c.width, 8.6, Caption(n, c.caption), c.align)
+            ->Name = f + QString::number(n);
+        ++n;
+    }
+}
+
+void FillPerson(const TPitPage &page, int first, const TOsoba &o, bool shown, bool address) {
+    auto name = [&](int n) { return "F" + QString::number(n); };
+    SetText(page, first, shown ? Upper(o.Nazwisko) : QString());
+    SetText(page, first + 1, shown ? Upper(o.Imie) : QString());
+    static_cast<TQRDate *>(page.Find(name(first + 2)))->Date = shown ? o.DataUr : QDate();
+    static_cast<TQRPlotek *>(page.Find(name(first + 3)))->Text = shown ? Upper(o.Pesel) : QString();
+    if (!address)
+        return;
+    const QString texts[] = {o.Wojew, o.Powiat, o.Gmina,    o.Ulica, o.Posesja,
+                             o.Lokal, o.Miasto, o.KodPoczt, o.Poczta};
+    for (int i = 0; i < 9; ++i) {
+        // the postal code is printed as stored, every other text upper-cased
+        const QString text = i == 7 ? texts[i] : Upper(texts[i]);
+        SetText(page, first + 4 + i, shown ? text : QString());
+    }
+}
+
+void SetText(const TPitPage &page, int n, const QString &text) {
+    static_cast<TQRTextBox *>(page.Find("F" + QString::number(n)))->Text = text;
+}
+
+void LabelFooter(TPitPage &page, double left, double top, const QString &symbol,
+                 const QString &version, int pageNo, int pageCount) {
+    constexpr double kWidth = 38, kHeight = 6, kSize = 11, kSmall = 6;
+    const double divider = kWidth * 2 / 3;
+    page.AddFrame({left, top, divider, kHeight});
+    page.AddFrame({left + divider, top, kWidth - divider, kHeight});
+    // the small texts share the bottom line of the large ones
+    const double textTop = top + 0.6, smallTop = textTop + (kSize - kSmall) * 0.32;
+    const QString number = QString::number(pageNo);
+    const double symbolLeft = left + (divider - TextWidthMm(symbol + "XX", kSize, true)) / 2;
+    const double pageLeft =
+        left + divider + (kWidth - divider - TextWidthMm(number + " ", kSize, true)) / 2;
+    page.AddText({symbolLeft, textTop, 30, symbol, kSize, true});
+    page.AddText({symbolLeft + TextWidthMm(symbol + " ", kSize, true), smallTop, 10,
+                  "(" + version + ")", kSmall});
+    page.AddText({pageLeft, textTop, 10, number, kSize, true});
+    page.AddText({pageLeft + TextWidthMm(number + " ", kSize, true), smallTop, 6,
+                  "/" + QString::number(pageCount), kSmall});
+}
+
+void PairHeads(TPitPage &page, double top, double height) {
+    const char *heads[] = {"podatnik", "małżonek"};
+    for (int i = 0; i < 2; ++i) {
+        page.AddFrame({kPairLeft[i], top, kPairWidth[i], height, true});
+        page.AddText({kPairLeft[i], top, kPairWidth[i], QString::fromUtf8(heads[i]), 7, true, true,
+                      Qt::AlignCenter, height});
+    }
+}
+
+TQRCurrBox *AmountRow(TPitPage &page, const TFormModel &model, int n, double top, double height,
+                      const QString &label) {
+    Label(page, 1.5, top, kPairLeft[0] - 3, height, label, 6.5);
+    return AmountBox(page, model, n, kPairLeft[0], top, kSingleWidth, height);
+}
+
+void PairRow(TPitPage &page, const TFormModel &model, int n, double top, double height,
+             const QString &label) {
+    Label(page, 1.5, top, kPairLeft[0] - 3, height, label, 6.5);
+    for (int i = 0; i < 2; ++i)
+        AmountBox(page, model, n + i, kPairLeft[i], top, kPairWidth[i], height);
 }
 
 } // namespace pagefill

@@ -6,9 +6,16 @@
 #include <QStringList>
 
 class TFormModel;
+struct TOsoba;
 
 // Shared steps of the page fills and layouts of the forms.
 namespace pagefill {
+
+constexpr double kBandWidth = 190.1; // the printed width of a page's band
+// The two amount columns of the forms' rows: the taxpayer's and the spouse's.
+constexpr double kPairLeft[2] = {118.0, 153.7};
+constexpr double kPairWidth[2] = {36.0, 36.2};
+constexpr double kSingleWidth = 72.0; // one amount across both columns
 
 // A label of the official form wrapped in its box.
 void Label(TPitPage &page, double left, double top, double width, double height,
@@ -16,7 +23,7 @@ void Label(TPitPage &page, double left, double top, double width, double height,
 // A section heading ("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA") on a shaded strip.
 void Section(TPitPage &page, double top, const QString &text, double height = 5.0);
 // An amount box named "F" + position, captioned "35.", in whole zlotys when
-// the form's table says so.
+// the form's table says so or the position is a count.
 TQRCurrBox *AmountBox(TPitPage &page, const TFormModel &model, int n, double left, double top,
                       double width, double height);
 // A framed text value with its caption.
@@ -27,5 +34,35 @@ TQRTextBox *TextBox(TPitPage &page, double left, double top, double width, doubl
 void FillAmounts(const TPitPage &page, const TFormModel &model, int first, int last);
 QString Upper(const QString &text);
 QString Lines(const QStringList &lines); // joined with line breaks, upper case
+
+// The head note of the forms: who fills which fields and how.
+void FormHead(TPitPage &page);
+// The form's symbol in large letters and its title beside it.
+void FormTitle(TPitPage &page, const QString &symbol, const QString &title);
+// A box in the top row with its caption and a NIP comb inside from combLeft,
+// the comb named "F" + n.
+void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
+            const QString &caption);
+// The boxes of one person from position `first`: surname, first name, birth
+// date and PESEL in two rows from `top`, and with the address the nine boxes
+// of three more rows (voivodeship … post office). Each is named "F" + position.
+void PersonBoxes(TPitPage &page, int first, double top, bool address);
+// The person's data upper-cased (the postal code as stored) into the boxes
+// that PersonBoxes made; all empty when the person is not shown.
+void FillPerson(const TPitPage &page, int first, const TOsoba &person, bool shown, bool address);
+// The text box named "F" + n gets the text.
+void SetText(const TPitPage &page, int n, const QString &text);
+// A footer drawn with labels, for the forms whose footer has no kind of its
+// own: the symbol with its version and the page of the count.
+void LabelFooter(TPitPage &page, double left, double top, const QString &symbol,
+                 const QString &version, int pageNo, int pageCount);
+// The heads "podatnik" and "małżonek" over the two amount columns.
+void PairHeads(TPitPage &page, double top, double height);
+// A row of the form: its label left and one amount across both columns ...
+TQRCurrBox *AmountRow(TPitPage &page, const TFormModel &model, int n, double top, double height,
+                      const QString &label);
+// ... or the taxpayer's amount n and the spouse's n + 1 in the two columns.
+void PairRow(TPitPage &page, const TFormModel &model, int n, double top, double height,
+             const QString &label);
 
 } // namespace pagefill

@@ -6,6 +6,8 @@
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
+#include "print/pitd/pitdpages.h"
+#include "print/pito/pitopages.h"
 
 #include <cstdio>
 
@@ -30,6 +32,10 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
         *error = QString::fromUtf8("Nieznany formularz: ") + r.form + "\n" + Usage();
         return headless::kUsage;
     }
+    if (!RequestFitsForm(code, r, error)) {
+        *error += "\n" + Usage();
+        return headless::kUsage;
+    }
     TDM dm(dataFolder);
     if (const int opened = OpenStoreForCommand(dm, error); opened != headless::kDone)
         return opened;
@@ -50,6 +56,8 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
 
 void RegisterPrintCommands() {
     RegisterPit37Printout();
+    RegisterPitOPrintout();
+    RegisterPitDPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);

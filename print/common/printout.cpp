@@ -45,19 +45,12 @@ std::vector<int> Registered() {
 bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint) {
     if (!overprint)
         return report::SavePdf(printout.Pages(), path, printout.title);
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(printout.title);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    for (int page = 1; page <= int(printout.pages.size()); ++page) {
-        if (page > 1)
-            writer.newPage();
-        PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
-        DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
-    }
-    return painter.end();
+    return report::WritePdf(path, printout.title, [&](QPdfWriter &writer, QPainter &painter) {
+        for (int page = 1; page <= int(printout.pages.size()); ++page) {
+            if (page > 1)
+                writer.newPage();
+            PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
+            DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
+        }
+    });
 }

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace report {
 
@@ -39,18 +40,31 @@ void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPa
     }
 }
 
+bool WritePdf(const QString &path, const QString &title,
+              const std::function<void(QPdfWriter &, QPainter &)> &draw) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setTitle(title);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        draw(writer, painter);
+        if (!painter.end())
+            return false;
+    }
+    return file.commit();
+}
+
 bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title) {
     Prepare(pages);
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(title);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    Render(pages, writer, painter);
-    return painter.end();
+    return WritePdf(path, title,
+                    [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); });
 }
 
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QWidget;
 class TPitPage;
 
@@ -14,6 +16,11 @@ namespace report {
 
 // Draws the pages, one paper page each, starting a new page between them.
 void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPainter &painter);
+// Writes an A4 PDF file of 300 dpi through a temporary file that replaces
+// `path` only when whole; draw paints the pages. False when the file cannot be
+// written (the old file, if any, is kept).
+bool WritePdf(const QString &path, const QString &title,
+              const std::function<void(QPdfWriter &, QPainter &)> &draw);
 // Writes the pages to a PDF file; false when the file cannot be written.
 bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title = {});
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title);

@@ -1,53 +1,13 @@
 // PIT-37 overprinted onto the pre-printed form: the built-in place of every
 // position (millimetres from the paper's top left corner) and how it is printed.
 #include "forms/pit37/pit37.h"
+#include "print/common/overprintfill.h"
 #include "print/common/prn.h"
 #include "print/pit37/pit37pages.h"
 
 namespace {
 
-using Print = std::function<void(TPrn &, int, int)>;
-
-Print Left(QString text) {
-    return [text](TPrn &prn, int x, int y) { prn.PrintLeft(x, y, text); };
-}
-Print Mark() {
-    return [](TPrn &prn, int x, int y) { prn.PrintMark(x, y); };
-}
-
-// An amount right-aligned at its place, when the model prints it; width is
-// the room of its box.
-OverprintItem Amount(const TPit37 &m, int n, double x, double y, double width) {
-    const bool whole = m.Def().Find(n) && m.Def().Find(n)->Has(kWhole);
-    const Money value = m.GetPole(n);
-    return {n,
-            x,
-            y,
-            [value, whole](TPrn &prn, int px, int py) { prn.PrintAmount(px, py, value, whole); },
-            [&m, n] { return m.GetDruk(n); },
-            width};
-}
-
-// Surname to post office of one person, positions first … first + 12.
-void Person(std::vector<OverprintItem> &items, const TOsoba &o, int first, double dy) {
-    items.push_back({first, 20, 177 + dy, Left(o.Nazwisko), nullptr, 87});
-    items.push_back({first + 1, 111, 177 + dy, Left(o.Imie), nullptr, 87});
-    const QDate birth = o.DataUr;
-    items.push_back({first + 2, 61, 185.5 + dy,
-                     [birth](TPrn &prn, int x, int y) { prn.PrintDate(x, y, birth); }});
-    const QString pesel = o.Pesel;
-    items.push_back({first + 3, 140, 185.5 + dy,
-                     [pesel](TPrn &prn, int x, int y) { prn.PrintSpaced(x, y, pesel); }});
-    const struct {
-        double x, y, width;
-        QString text;
-    } address[] = {{20, 194, 87, o.Wojew},   {111, 194, 87, o.Powiat},    {20, 202.5, 44, o.Gmina},
-                   {68, 202.5, 89, o.Ulica}, {162, 202.5, 16, o.Posesja}, {182, 202.5, 17, o.Lokal},
-                   {20, 211, 74, o.Miasto},  {98, 211, 28, o.KodPoczt},   {128, 211, 71, o.Poczta}};
-    int n = first + 4;
-    for (const auto &a : address)
-        items.push_back({n++, a.x, a.y + dy, Left(a.text), nullptr, a.width});
-}
+using namespace overprintfill;
 
 std::vector<OverprintItem> Page1(const TPit37 &m) {
     std::vector<OverprintItem> items;
@@ -56,21 +16,18 @@ std::vector<OverprintItem> Page1(const TPit37 &m) {
     items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
                          prn.PrintNip(x, std::max(0, y), nip); // never above the paper
                      }});
-    if (m.IsJoint()) {
-        const QString spouseNip = m.Osoba(kRoleMalzonek).NIP;
-        items.push_back(
-            {2, 95, 16, [spouseNip](TPrn &prn, int x, int y) { prn.PrintNip(x, y, spouseNip); }});
-    }
-    items.push_back({5, 113, 41, [](TPrn &prn, int x, int y) { prn.PrintYear(x, y, 2007); }});
+    if (m.IsJoint())
+        items.push_back({2, 95, 16, Nip(m.Osoba(kRoleMalzonek).NIP)});
+    items.push_back({5, 113, 41, Year(2007)});
     const double methodX[] = {15, 49, 102, 155};
     const int kind = m.FilingKind();
     items.push_back({130 + kind, methodX[kind], 118, Mark()});
     items.push_back({7, 20, 143.5, Left(m.Urzad()), nullptr, 178});
     const int purpose = m.GetBox(8, 2) ? 1 : 0;
     items.push_back({134 + purpose, purpose ? 115.0 : 75.0, 152, Mark()});
-    Person(items, podatnik, 9, 0);
+    Person(items, podatnik, 9, 20, 177, true);
     if (m.IsJoint())
-        Person(items, m.Osoba(kRoleMalzonek), 22, 51);
+        Person(items, m.Osoba(kRoleMalzonek), 22, 20, 177 + 51, true);
     return items;
 }
 
@@ -96,10 +53,8 @@ std::vector<OverprintItem> Page2(const TPit37 &m) {
         }
     }
     const double pairY[] = {177.5, 186, 194.5};
-    for (int i = 0; i < 3; ++i) {
-        items.push_back(Amount(m, 89 + 2 * i, 162, pairY[i], 33));
-        items.push_back(Amount(m, 90 + 2 * i, 197, pairY[i], 33));
-    }
+    for (int i = 0; i < 3; ++i)
+        Pair(items, m, 89 + 2 * i, 162, 197, pairY[i]);
     const double singleY[] = {203, 211.5, 220, 228.5, 237, 253.5, 262, 270.5, 279};
     for (int i = 0; i < 9; ++i)
         items.push_back(Amount(m, 95 + i, 197, singleY[i], 68));
@@ -108,10 +63,8 @@ std::vector<OverprintItem> Page2(const TPit37 &m) {
 
 std::vector<OverprintItem> Page3(const TPit37 &m) {
     std::vector<OverprintItem> items;
-    items.push_back(Amount(m, 104, 163, 24.5, 33));
-    items.push_back(Amount(m, 105, 198, 24.5, 33));
-    items.push_back(Amount(m, 106, 163, 33, 33));
-    items.push_back(Amount(m, 107, 198, 33, 33));
+    Pair(items, m, 104, 163, 198, 24.5);
+    Pair(items, m, 106, 163, 198, 33);
     const double taxY[] = {41.5, 50, 58.5, 67, 83.5, 92, 100.5, 109};
     for (int i = 0; i < 8; ++i)
         items.push_back(Amount(m, 108 + i, 198, taxY[i], 68));
@@ -132,11 +85,8 @@ std::vector<OverprintItem> Page3(const TPit37 &m) {
     for (const auto &k : marks)
         if (m.GetBox(k.position, k.box))
             items.push_back({k.pole, k.x, 141, Mark()});
-    const QStringList p122 = m.Memo(122), p123 = m.Memo(123);
-    items.push_back({122, 20, 153, [p122](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p122); },
-                     nullptr, 177});
-    items.push_back({123, 20, 170, [p123](TPrn &prn, int x, int y) { prn.PrintLines(x, y, p123); },
-                     nullptr, 177});
+    items.push_back({122, 20, 153, Lines(m.Memo(122)), nullptr, 177});
+    items.push_back({123, 20, 170, Lines(m.Memo(123)), nullptr, 177});
     items.push_back({124, 20, 201.5, Left(m.Text(124)), nullptr, 178});
     items.push_back({125, 20, 210, Left(m.Text(125)), nullptr, 69});
     items.push_back(Amount(m, 126, 198, 210, 35));

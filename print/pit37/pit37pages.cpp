@@ -10,8 +10,6 @@ using namespace pagefill;
 
 namespace {
 
-constexpr double kWidth = 190.1; // the band's printed width
-
 TQRPitFooter *Footer(TPitPage &page, double left, double top, int pageNo) {
     auto *footer = page.Add<TQRPitFooter>(left, top, 38, 6);
     footer->SetFormularz(fmPit37);
@@ -21,9 +19,6 @@ TQRPitFooter *Footer(TPitPage &page, double left, double top, int pageNo) {
     return footer;
 }
 
-// The rows of a person block of page 1, below its first row.
-const double kRowTops[] = {0, 8.3, 16.7, 25.1, 33.5};
-
 QString Title(const char *letter) {
     return QString::fromUtf8(Pit37Section(letter));
 }
@@ -31,28 +26,20 @@ QString Title(const char *letter) {
 } // namespace
 
 TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
-    Label(*this, 0, 0, kWidth, 7.6,
-          QString::fromUtf8("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. "
-                            "WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI, DRUKOWANYMI "
-                            "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."),
-          6.5, true);
-    AddCaptionBox(0, 8.2, 63.0, 9.0, "1. Numer Identyfikacji Podatkowej podatnika", false);
-    AddCaptionBox(62.7, 8.2, 63.2, 9.0,
-                  QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"), false);
+    FormHead(*this);
+    NipBox(*this, 1, 0.0, 63.0, 4.0, "1. Numer Identyfikacji Podatkowej podatnika");
+    NipBox(*this, 2, 62.7, 63.2, 67.2,
+           QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"));
     AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
     AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
-    Add<TQRNIP>(4.0, 11.6, 57.7, 4.8, "F1");
-    Add<TQRNIP>(67.2, 11.6, 57.9, 4.8, "F2");
 
-    AddText({0, 18.5, 40, "PIT-37", 20, true, false, Qt::AlignLeft, 0});
-    Label(*this, 42, 18.0, 148, 9,
-          QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), 11,
-          true, false);
+    FormTitle(*this, "PIT-37",
+              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
     Label(*this, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
     AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
     Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
 
-    AddFrame({0, 44.0, kWidth, 65.4, true});
+    AddFrame({0, 44.0, kBandWidth, 65.4, true});
     double top = 46.0;
     for (const auto &[head, text] : kPit37Basis) {
         Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
@@ -87,52 +74,19 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
     Section(*this, 151.6, Title("B"), 7.2);
     Label(*this, 1.5, 158.8, 188, 7.6, Title("B.1"), 7.5, true);
     AddFrame({0, 166.4, 7.1, 42.2, true});
-    AddPerson(9, 166.5);
+    PersonBoxes(*this, 9, 166.5, true);
     Label(*this, 1.5, 208.7, 188, 7.4,
           QString::fromUtf8("B.2. DANE MAŁŻONKA   Należy wypełnić w przypadku wspólnego "
                             "opodatkowania dochodów małżonków."),
           7.5, true);
     AddFrame({0, 216.0, 7.1, 42.2, true});
-    AddPerson(22, 216.1);
-    Label(*this, 0, 259.5, kWidth, 12,
+    PersonBoxes(*this, 22, 216.1, true);
+    Label(*this, 0, 259.5, kBandWidth, 12,
           QString::fromUtf8("Adres zamieszkania podaje się według stanu na ostatni dzień roku "
                             "podatkowego. Wypełnienie części B.2 jest obowiązkowe, gdy zeznanie "
                             "składają małżonkowie rozliczający się wspólnie."),
           6.5, false, false);
     Footer(*this, 151.7, 275.4, 1);
-}
-
-void TPit37_1Prev::AddPerson(int first, double top) {
-    auto name = [&](int n) { return QString::number(n) + ". "; };
-    const QString f = "F";
-    TextBox(*this, 7.1, top, 91.5, 8.6, name(first) + "Nazwisko")->Name =
-        f + QString::number(first);
-    TextBox(*this, 98.3, top, 91.5, 8.8, name(first + 1) + QString::fromUtf8("Pierwsze imię"))
-        ->Name = f + QString::number(first + 1);
-    AddCaptionBox(7.1, top + 8.3, 91.5, 8.8,
-                  name(first + 2) + QString::fromUtf8("Data urodzenia (dzień-miesiąc-rok)"), false);
-    Add<TQRDate>(49.2, top + 11.7, 47.8, 4.4, f + QString::number(first + 2));
-    AddCaptionBox(98.3, top + 8.3, 91.5, 8.8, name(first + 3) + "PESEL", false);
-    Add<TQRPlotek>(127.0, top + 11.0, 60.9, 5.1, f + QString::number(first + 3))->SetIlosc(11);
-    struct Cell {
-        double left, width;
-        const char *caption;
-        TTextAlignment align;
-        int row;
-    } cells[] = {
-        {7.1, 91.5, "Województwo", taLeftJustify, 2}, {98.3, 91.5, "Powiat", taLeftJustify, 2},
-        {7.1, 48.3, "Gmina", taLeftJustify, 3},       {55.1, 93.9, "Ulica", taLeftJustify, 3},
-        {148.6, 20.3, "Nr domu", taCenter, 3},        {168.5, 21.6, "Nr lokalu", taCenter, 3},
-        {7.1, 78.3, "Miejscowość", taLeftJustify, 4}, {84.9, 32.0, "Kod pocztowy", taCenter, 4},
-        {116.0, 74.1, "Poczta", taLeftJustify, 4},
-    };
-    int n = first + 4;
-    for (const Cell &c : cells) {
-        TextBox(*this, c.left, top + kRowTops[c.row], c.width, 8.6,
-                name(n) + QString::fromUtf8(c.caption), c.align)
-            ->Name = f + QString::number(n);
-        ++n;
-    }
 }
 
 void TPit37_1Prev::BeforePrint() {
@@ -149,26 +103,8 @@ void TPit37_1Prev::BeforePrint() {
     for (int box = 1; box <= 2; ++box)
         static_cast<TQRCheckBox *>(Find(QString("F8_%1").arg(box)))->Checked =
             model_.GetBox(8, box);
-    for (auto [first, o, shown] :
-         {std::tuple{9, &podatnik, true}, std::tuple{22, &malzonek, joint}}) {
-        const QString texts[] = {o->Nazwisko, o->Imie};
-        for (int i = 0; i < 2; ++i)
-            static_cast<TQRTextBox *>(Find("F" + QString::number(first + i)))->Text =
-                shown ? Upper(texts[i]) : QString();
-        static_cast<TQRDate *>(Find("F" + QString::number(first + 2)))->Date =
-            shown ? o->DataUr : QDate();
-        static_cast<TQRPlotek *>(Find("F" + QString::number(first + 3)))->Text =
-            shown ? Upper(o->Pesel) : QString();
-        const QString address[] = {o->Wojew, o->Powiat, o->Gmina,    o->Ulica, o->Posesja,
-                                   o->Lokal, o->Miasto, o->KodPoczt, o->Poczta};
-        for (int i = 0; i < 9; ++i) {
-            const int n = first + 4 + i;
-            // the postal code is printed as stored, every other text upper-cased
-            const QString text = n == first + 11 ? address[i] : Upper(address[i]);
-            static_cast<TQRTextBox *>(Find("F" + QString::number(n)))->Text =
-                shown ? text : QString();
-        }
-    }
+    FillPerson(*this, 9, podatnik, true, true);
+    FillPerson(*this, 22, malzonek, joint, true);
 }
 
 TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
@@ -410,7 +346,7 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
     AddCaptionBox(5.3, 246.3, 92.0, 12.5, "130. Identyfikator przyjmującego formularz", true);
     AddCaptionBox(97.3, 246.3, 92.7, 12.5, QString::fromUtf8("131. Podpis przyjmującego formularz"),
                   true);
-    Label(*this, 0, 260.0, kWidth, 9.0,
+    Label(*this, 0, 260.0, kBandWidth, 9.0,
           QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
                             "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
                             "Kodeksie karnym skarbowym."),

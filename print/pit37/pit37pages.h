@@ -13,7 +13,6 @@ class TPit37_1Prev : public TPitPage {
     void BeforePrint() override;
 
   private:
-    void AddPerson(int first, double top);
     const TPit37 &model_;
 };
 

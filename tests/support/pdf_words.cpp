@@ -31,3 +31,21 @@ const PdfWord *FindWord(const std::vector<PdfWord> &words, const QString &text, 
             return &w;
     return nullptr;
 }
+
+std::vector<PdfWord> WordsIn(const std::vector<PdfWord> &words, int page, const QRectF &area) {
+    std::vector<PdfWord> inside;
+    for (const PdfWord &w : words)
+        if (w.page == page &&
+            area.contains(QRectF(QPointF(w.left, w.top), QPointF(w.right, w.bottom))))
+            inside.push_back(w);
+    return inside;
+}
+
+const PdfWord *FindWordIn(const std::vector<PdfWord> &words, const QString &text, int page,
+                          const QRectF &area) {
+    for (const PdfWord &w : words)
+        if (w.text == text && w.page == page &&
+            area.contains(QRectF(QPointF(w.left, w.top), QPointF(w.right, w.bottom))))
+            return &w;
+    return nullptr;
+}

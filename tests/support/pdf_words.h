@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -12,3 +13,9 @@ struct PdfWord {
 };
 std::vector<PdfWord> PdfWords(const QString &path);
 const PdfWord *FindWord(const std::vector<PdfWord> &words, const QString &text, int page = 0);
+// The word of that text on the page that lies wholly inside the rectangle
+// (millimetres from the page's top left corner), or nullptr.
+const PdfWord *FindWordIn(const std::vector<PdfWord> &words, const QString &text, int page,
+                          const QRectF &area);
+// The words on the page that lie wholly inside the rectangle.
+std::vector<PdfWord> WordsIn(const std::vector<PdfWord> &words, int page, const QRectF &area);

@@ -1,0 +1,39 @@
+// The steps that bring a store written by an earlier version of the program
+// up to the current schema, each keeping the data the store holds.
+#include "app/schema.h"
+#include "app/seed.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace schema {
+
+namespace {
+
+struct Step {
+    int version; // the schema version the step leads to
+    bool (*run)(QSqlDatabase &db, QString *error);
+};
+
+// Version 2: the print corrections of the forms added since (PIT/O, PIT/D).
+bool AddCorrections(QSqlDatabase &db, QString *error) {
+    return seed::AddMissingCorrections(db, error);
+}
+
+constexpr Step kSteps[] = {{2, AddCorrections}};
+
+} // namespace
+
+bool Upgrade(QSqlDatabase &db, int fromVersion, QString *error) {
+    for (const Step &step : kSteps)
+        if (step.version > fromVersion && !step.run(db, error))
+            return false;
+    QSqlQuery q(db);
+    if (!q.exec(QString("PRAGMA user_version=%1").arg(kVersion))) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+} // namespace schema

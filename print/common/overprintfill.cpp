@@ -1,0 +1,69 @@
+#include "print/common/overprintfill.h"
+
+#include "forms/common/formmodel.h"
+#include "print/common/prn.h"
+
+namespace overprintfill {
+
+Print Left(const QString &text) {
+    return [text](TPrn &prn, int x, int y) { prn.PrintLeft(x, y, text); };
+}
+
+Print Mark() {
+    return [](TPrn &prn, int x, int y) { prn.PrintMark(x, y); };
+}
+
+Print Lines(const QStringList &lines) {
+    return [lines](TPrn &prn, int x, int y) { prn.PrintLines(x, y, lines); };
+}
+
+Print Nip(const QString &nip) {
+    return [nip](TPrn &prn, int x, int y) { prn.PrintNip(x, y, nip); };
+}
+
+Print Year(int year) {
+    return [year](TPrn &prn, int x, int y) { prn.PrintYear(x, y, year); };
+}
+
+OverprintItem Amount(const TFormModel &m, int n, double x, double y, double width) {
+    const Position *p = m.Def().Find(n);
+    const bool whole = p && (p->Has(kWhole) || p->kind == PosKind::Number);
+    const Money value = m.GetPole(n);
+    return {n,
+            x,
+            y,
+            [value, whole](TPrn &prn, int px, int py) { prn.PrintAmount(px, py, value, whole); },
+            [&m, n] { return m.GetDruk(n); },
+            width};
+}
+
+void Pair(std::vector<OverprintItem> &items, const TFormModel &m, int n, double x, double spouseX,
+          double y, double width) {
+    items.push_back(Amount(m, n, x, y, width));
+    items.push_back(Amount(m, n + 1, spouseX, y, width));
+}
+
+void Person(std::vector<OverprintItem> &items, const TOsoba &o, int first, double x, double y,
+            bool address) {
+    items.push_back({first, x, y, Left(o.Nazwisko), nullptr, 87});
+    items.push_back({first + 1, x + 91, y, Left(o.Imie), nullptr, 87});
+    const QDate birth = o.DataUr;
+    items.push_back({first + 2, x + 41, y + 8.5,
+                     [birth](TPrn &prn, int px, int py) { prn.PrintDate(px, py, birth); }});
+    const QString pesel = o.Pesel;
+    items.push_back({first + 3, x + 120, y + 8.5,
+                     [pesel](TPrn &prn, int px, int py) { prn.PrintSpaced(px, py, pesel); }});
+    if (!address)
+        return;
+    const struct {
+        double dx, dy, width;
+        QString text;
+    } texts[] = {{0, 17, 87, o.Wojew},    {91, 17, 87, o.Powiat},     {0, 25.5, 44, o.Gmina},
+                 {48, 25.5, 89, o.Ulica}, {142, 25.5, 16, o.Posesja}, {162, 25.5, 17, o.Lokal},
+                 {0, 34, 74, o.Miasto},   {78, 34, 28, o.KodPoczt},   {108, 34, 71, o.Poczta}};
+    int n = first + 4;
+    for (const auto &t : texts)
+        items.push_back({n++, x + t.dx, y + t.dy, Left(t.text), nullptr, t.width});
+}
+
+} // namespace overprintfill
