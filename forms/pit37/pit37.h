@@ -10,6 +10,10 @@ const FormDef &Pit37Def();
 extern const char *const kPit37FilingMethods[4];
 // The form's head notes: the legal basis, who files, when and where.
 extern const std::pair<const char *, const char *> kPit37Basis[4];
+// The income tables of part C: the headings of the columns a to f, and the
+// sources of revenue that name the rows, the totals last.
+extern const char *const kPit37IncomeColumns[6];
+extern const char *const kPit37Sources[6];
 
 // PIT-37: the return of income taxed by the scale and collected by a payer,
 // of the taxpayer alone or jointly with the spouse. It takes the deductions of

@@ -6,6 +6,7 @@
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
 #include "forms/kwoty/kwotydialogs.h"
+#include "forms/pit37/pit37tables.h"
 #include "taxpayers/biuro.h"
 
 #include <QCheckBox>
@@ -24,20 +25,6 @@ const TPit37Frm::Cost TPit37Frm::kCosts[4] = {
 };
 
 namespace {
-
-// The housing reliefs: amount controls when entered here, else labels.
-bool IsHousing(int n) {
-    return n == 95 || n == 96 || n == 109;
-}
-
-// The positions of a section; the housing reliefs switch between control and label.
-SectionDef Section(const FormDef &def, const char *title, int columns, int from, int to) {
-    SectionDef s = SectionOf(def, title, columns, from, to);
-    for (FrameDef &f : s.frames)
-        if (IsHousing(f.pos))
-            f.ctl = Ctl::Switch;
-    return s;
-}
 
 // The frame of the form's head notes, which is no position.
 constexpr int kBasis = -1;
@@ -117,27 +104,28 @@ class TSposobFrame : public TKrata {
 std::vector<PageDef> TPit37Frm::Layout(const FormDef &d) {
     return {
         {"Strona &1",
-         {Section(d, "", 2, 1, 2),
+         {SectionOf(d, "", 2, 1, 2),
           {QString::fromUtf8("PIT-37   ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ "
                              "STRATY) W ROKU PODATKOWYM"),
            4,
            {{5, 0, 1, Ctl::Auto}, {kBasis, 0, 3, Ctl::Auto}}},
           {QString(), 1, {{6, 0, 1, Ctl::Auto}}},
-          Section(d, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", 2, 7, 8),
-          Section(d, "B.1. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA PODATNIKA", 4, 9, 21),
-          Section(d, "B.2. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA MAŁŻONKA", 4, 22,
-                  34)}},
+          SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA", 2, 7, 8),
+          SectionOf(d, "B.1. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA PODATNIKA", 4, 9,
+                    21),
+          SectionOf(d, "B.2. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA MAŁŻONKA", 4, 22,
+                    34)}},
         {"Strona &2",
-         {Section(d, "C.1. DOCHODY PODATNIKA", 5, 35, 61),
-          Section(d, "C.2. DOCHODY MAŁŻONKA", 5, 62, 88),
-          Section(d, "D. ODLICZENIA OD DOCHODU", 4, 89, 100),
-          Section(d, "E. OBLICZENIE PODATKU", 3, 101, 103)}},
+         {TableSection("C.1. DOCHODY / STRATY PODATNIKA", Pit37IncomeTable(35)),
+          TableSection("C.2. DOCHODY / STRATY MAŁŻONKA", Pit37IncomeTable(62)),
+          TableSection("D. ODLICZENIA OD DOCHODU", Pit37DeductionsTable()),
+          TableSection("E. OBLICZENIE PODATKU", Pit37TaxTable())}},
         {"Strona &3",
-         {Section(d, "F. ODLICZENIA OD PODATKU I OBLICZENIE PODATKU", 4, 104, 115),
-          Section(d, "G. INFORMACJA O ZAŁĄCZNIKACH", 3, 116, 121),
-          Section(d, "H. DODATKOWE INFORMACJE", 2, 122, 123),
-          Section(d, "I. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO", 3, 124, 126),
-          Section(d, "J. PEŁNOMOCNIK", 1, 127, 129)}},
+         {TableSection("F. ODLICZENIA OD PODATKU I OBLICZENIE PODATKU", Pit37TaxDeductionsTable()),
+          SectionOf(d, "G. INFORMACJA O ZAŁĄCZNIKACH", 3, 116, 121),
+          SectionOf(d, "H. DODATKOWE INFORMACJE", 2, 122, 123),
+          SectionOf(d, "I. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO", 3, 124, 126),
+          SectionOf(d, "J. PEŁNOMOCNIK", 1, 127, 129)}},
     };
 }
 
@@ -178,7 +166,7 @@ TKrata *TPit37Frm::CustomFrame(const FrameDef &f) {
 }
 
 bool TPit37Frm::AmountShown(int n) const {
-    return !IsHousing(n) || model->HousingEntered();
+    return !IsPit37Housing(n) || model->HousingEntered();
 }
 
 void TPit37Frm::b6MouseDown() {
