@@ -157,6 +157,27 @@ TEST_F(FormTable, LinesPutTheTaxpayerAndTheSpouseSideBySide) {
     }
 }
 
+// A finding leads to the control in its table, on its page.
+TEST_F(FormTable, FindingsJumpIntoTheTables) {
+    const int id = Couple(1);
+    auto pito = Open<TPitOFrm>(id, 1);
+    auto pitd = Open<TPitDFrm>(id, 37);
+    const struct {
+        TFormEditor *editor;
+        int n, page;
+    } jumps[] = {{pito.get(), 14, 0}, {pito.get(), 25, 0}, {pito.get(), 34, 0},
+                 {pito.get(), 39, 0}, {pito.get(), 63, 1}, {pitd.get(), 31, 0},
+                 {pitd.get(), 34, 0}, {pitd.get(), 47, 1}, {pitd.get(), 55, 1}};
+    for (const auto &j : jumps) {
+        SCOPED_TRACE(j.n);
+        ShowActive(j.editor);
+        EXPECT_TRUE(j.editor->JumpTo(j.n));
+        EXPECT_EQ(j.editor->Pages->currentIndex(), j.page);
+        EXPECT_EQ(QApplication::focusWidget(), j.editor->Control(j.n));
+    }
+    EXPECT_FALSE(pito->JumpTo(28)); // a total takes no input
+}
+
 // Every caption shown on a form's pages is whole: labels, boxes and the
 // captions of the frames, at the window's default size and at its smallest.
 TEST_F(FormTable, NoCaptionIsCut) {
