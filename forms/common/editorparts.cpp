@@ -20,6 +20,33 @@ SectionDef SectionOf(const FormDef &def, const char *title, int columns, int fro
     return s;
 }
 
+SectionDef TableSection(const char *title, TableDef table) {
+    return {QString::fromUtf8(title), 0, {}, std::move(table)};
+}
+
+QStringList PersonColumns() {
+    return {"podatnik", "małżonek"};
+}
+
+RowDef TableRow(const QString &name, std::initializer_list<int> cells, int columns) {
+    RowDef row{name, {}};
+    const int span = cells.size() == 1 ? columns : 1;
+    for (int n : cells)
+        row.cells.push_back({n, 0, span, Ctl::Auto});
+    return row;
+}
+
+TableDef LinesTable(const FormDef &def, std::initializer_list<std::initializer_list<int>> rows,
+                    const QStringList &headings) {
+    TableDef t{QString(), headings, {}};
+    const int columns = std::max(1, static_cast<int>(headings.size()));
+    for (std::initializer_list<int> cells : rows) {
+        const Position *p = def.Find(*cells.begin());
+        t.rows.push_back(TableRow(p ? QString::fromUtf8(p->caption) : QString(), cells, columns));
+    }
+    return t;
+}
+
 QToolButton *AddArrowButton(TFormEditor &editor, int n, const QString &hint) {
     auto *button = new QToolButton;
     button->setText(QString::fromUtf8("»"));

@@ -17,6 +17,17 @@ class QToolButton;
 SectionDef SectionOf(const FormDef &def, const char *title, int columns, int from, int to,
                      std::initializer_list<int> wide = {});
 
+// A section holding a table.
+SectionDef TableSection(const char *title, TableDef table);
+// The columns of the tables that hold a taxpayer's and a spouse's amount.
+QStringList PersonColumns();
+// A table row: its name and the positions of its cells, 0 where the form has
+// no position; a row of a single position spans the `columns` value columns.
+RowDef TableRow(const QString &name, std::initializer_list<int> cells, int columns);
+// A table of rows each named by the caption of its first position.
+TableDef LinesTable(const FormDef &def, std::initializer_list<std::initializer_list<int>> rows,
+                    const QStringList &headings = {QString()});
+
 // A "»" button beside n with its hint.
 QToolButton *AddArrowButton(TFormEditor &editor, int n, const QString &hint);
 

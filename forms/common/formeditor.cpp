@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -51,6 +52,20 @@ class TPosFrame : public TKrata {
 };
 
 namespace {
+
+// A page of the form: it scrolls down, never sideways, so the window is never
+// narrower than the page.
+class TPageScroll : public QScrollArea {
+  public:
+    QSize minimumSizeHint() const override {
+        const QSize hint = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return hint;
+        const int width = widget()->minimumSizeHint().width() +
+                          verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        return {std::max(hint.width(), width), hint.height()};
+    }
+};
 
 // Where an identity edit's completions come from; nothing for the others.
 TypeAhead::Source Completions(TDM &dm, IdField f) {
@@ -146,7 +161,7 @@ QWidget *TFormEditor::BuildPage(const PageDef &page) {
         layout->addWidget(section);
     }
     layout->addStretch(1);
-    auto *scroll = new QScrollArea;
+    auto *scroll = new TPageScroll;
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     return scroll;
@@ -160,6 +175,10 @@ QWidget *TFormEditor::BuildSection(const SectionDef &section) {
         auto *title = new QLabel(section.title);
         title->setStyleSheet("font-weight: bold");
         outer->addWidget(title);
+    }
+    if (!section.table.rows.empty()) {
+        outer->addWidget(BuildTable(section.table));
+        return box;
     }
     auto *grid = new QGridLayout;
     grid->setSpacing(0);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cstdint>
 #include <map>
@@ -41,10 +42,32 @@ struct FrameDef {
     int span = 1;
     Ctl ctl = Ctl::Auto;
 };
+// One row of a table: its name in the left column and a cell per value
+// column. A cell of position 0 is a place the form has no position for; a
+// cell spans as many columns as its frame says. `named` stands under the
+// name (the kind of a relief, a number of children).
+struct RowDef {
+    QString name;
+    std::vector<FrameDef> cells;
+    FrameDef named = {};
+    bool total = false; // the totals row, its name in bold
+};
+// A table of the official form: a names column headed `corner`, value
+// columns headed as on paper (with letters a, b, ... under the headings when
+// `letters`), and the names column `nameStretch` times as wide as a value column.
+struct TableDef {
+    QString corner;
+    QStringList headings;
+    std::vector<RowDef> rows;
+    bool letters = false;
+    int nameStretch = 2;
+};
+// A section is a grid of `columns` frames, or a table when it has rows.
 struct SectionDef {
     QString title;
     int columns = 4;
     std::vector<FrameDef> frames;
+    TableDef table = {};
 };
 struct PageDef {
     QString caption;
@@ -157,6 +180,10 @@ class TFormEditor : public QDialog {
   private:
     QWidget *BuildPage(const PageDef &page);
     QWidget *BuildSection(const SectionDef &section);
+    QWidget *BuildTable(const TableDef &table);
+    QWidget *BuildRowName(const RowDef &row);
+    // A frame of a table cell: the position's number as its caption.
+    TKrata *BuildCell(const FrameDef &f);
     TKrata *BuildFrame(const FrameDef &f);
     QWidget *MakeControl(const FrameDef &f, const Position &p);
     QWidget *MakeOfficeList(int n);

@@ -15,7 +15,19 @@ void TKrata::SetBrush(const QColor &c) {
 
 void TKrata::SetCaption(const QString &caption) {
     Caption = caption;
+    updateGeometry();
     update();
+}
+
+int TKrata::CaptionWidth() const {
+    if (Caption.isEmpty())
+        return 0;
+    return Inset() + MargLeft + fontMetrics().horizontalAdvance(Caption) + PenWidth + 2;
+}
+
+QSize TKrata::minimumSizeHint() const {
+    const QSize hint = QWidget::minimumSizeHint();
+    return {std::max(hint.width(), CaptionWidth()), std::max(hint.height(), 0)};
 }
 
 QRect TKrata::ContentRect() const {

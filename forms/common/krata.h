@@ -24,6 +24,10 @@ class TKrata : public QWidget {
     void SetCaption(const QString &caption);
     // The inner rectangle of the frame, below the caption line.
     QRect ContentRect() const;
+    // The width that shows the whole caption.
+    int CaptionWidth() const;
+    // Never so narrow that the caption is cut.
+    QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent *) override;

@@ -13,6 +13,10 @@ extern const std::pair<const char *, const char *> kPit37Basis[4];
 // The title of a part of the form by its letter ("A", "B.1", "K"), as the
 // editor and the printed pages show it; empty for a letter the form lacks.
 const char *Pit37Section(const char *letter);
+// The income tables of part C: the headings of the columns a to f, and the
+// sources of revenue that name the rows, the totals last.
+extern const char *const kPit37IncomeColumns[6];
+extern const char *const kPit37Sources[6];
 
 // PIT-37: the return of income taxed by the scale and collected by a payer,
 // of the taxpayer alone or jointly with the spouse. It takes the deductions of

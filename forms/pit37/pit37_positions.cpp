@@ -54,6 +54,21 @@ const char *Pit37Section(const char *letter) {
     return "";
 }
 
+const char *const kPit37IncomeColumns[6] = {
+    "Źródła przychodów", "Przychód",     "Koszty uzyskania przychodów",
+    "Dochód (b-c)",      "Strata (c-b)", "Zaliczka pobrana przez płatnika",
+};
+
+const char *const kPit37Sources[6] = {
+    "Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
+    "spółdzielczego stosunku pracy, zasiłki pieniężne z ubezpieczenia społecznego",
+    "Emerytury - renty krajowe",
+    "Działalność wykonywana osobiście, o której mowa w art. 13 ustawy",
+    "Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy",
+    "Inne źródła",
+    "Razem",
+};
+
 namespace {
 
 constexpr auto kFilled = PrintRule::NonZeroOrFilled;

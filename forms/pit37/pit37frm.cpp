@@ -6,6 +6,7 @@
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
 #include "forms/kwoty/kwotydialogs.h"
+#include "forms/pit37/pit37tables.h"
 #include "taxpayers/biuro.h"
 
 #include <QCheckBox>
@@ -24,20 +25,6 @@ const TPit37Frm::Cost TPit37Frm::kCosts[4] = {
 };
 
 namespace {
-
-// The housing reliefs: amount controls when entered here, else labels.
-bool IsHousing(int n) {
-    return n == 95 || n == 96 || n == 109;
-}
-
-// The positions of a section; the housing reliefs switch between control and label.
-SectionDef Section(const FormDef &def, const char *title, int columns, int from, int to) {
-    SectionDef s = SectionOf(def, title, columns, from, to);
-    for (FrameDef &f : s.frames)
-        if (IsHousing(f.pos))
-            f.ctl = Ctl::Switch;
-    return s;
-}
 
 // The frame of the form's head notes, which is no position.
 constexpr int kBasis = -1;
@@ -117,24 +104,26 @@ class TSposobFrame : public TKrata {
 std::vector<PageDef> TPit37Frm::Layout(const FormDef &d) {
     return {
         {"Strona &1",
-         {Section(d, "", 2, 1, 2),
+         {SectionOf(d, "", 2, 1, 2),
           {QString::fromUtf8("PIT-37   ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ "
                              "STRATY) W ROKU PODATKOWYM"),
            4,
            {{5, 0, 1, Ctl::Auto}, {kBasis, 0, 3, Ctl::Auto}}},
           {QString(), 1, {{6, 0, 1, Ctl::Auto}}},
-          Section(d, Pit37Section("A"), 2, 7, 8),
-          Section(d, Pit37Section("B.1"), 4, 9, 21),
-          Section(d, Pit37Section("B.2"), 4, 22, 34)}},
+          SectionOf(d, Pit37Section("A"), 2, 7, 8),
+          SectionOf(d, Pit37Section("B.1"), 4, 9, 21),
+          SectionOf(d, Pit37Section("B.2"), 4, 22, 34)}},
         {"Strona &2",
-         {Section(d, "C.1. DOCHODY PODATNIKA", 5, 35, 61),
-          Section(d, "C.2. DOCHODY MAŁŻONKA", 5, 62, 88),
-          Section(d, "D. ODLICZENIA OD DOCHODU", 4, 89, 100),
-          Section(d, "E. OBLICZENIE PODATKU", 3, 101, 103)}},
+         {TableSection(Pit37Section("C.1"), Pit37IncomeTable(35)),
+          TableSection(Pit37Section("C.2"), Pit37IncomeTable(62)),
+          TableSection(Pit37Section("D"), Pit37DeductionsTable()),
+          TableSection(Pit37Section("E"), Pit37TaxTable())}},
         {"Strona &3",
-         {Section(d, Pit37Section("F"), 4, 104, 111), Section(d, Pit37Section("G"), 4, 112, 115),
-          Section(d, Pit37Section("H"), 3, 116, 121), Section(d, "", 2, 122, 123),
-          Section(d, Pit37Section("K"), 3, 124, 126), Section(d, Pit37Section("L"), 1, 127, 129)}},
+         {TableSection(Pit37Section("F"), Pit37TaxDeductionsTable()),
+          TableSection(Pit37Section("G"), Pit37LiabilityTable()),
+          SectionOf(d, Pit37Section("H"), 3, 116, 121), SectionOf(d, "", 2, 122, 123),
+          SectionOf(d, Pit37Section("K"), 3, 124, 126),
+          SectionOf(d, Pit37Section("L"), 1, 127, 129)}},
     };
 }
 
@@ -175,7 +164,7 @@ TKrata *TPit37Frm::CustomFrame(const FrameDef &f) {
 }
 
 bool TPit37Frm::AmountShown(int n) const {
-    return !IsHousing(n) || model->HousingEntered();
+    return !IsPit37Housing(n) || model->HousingEntered();
 }
 
 void TPit37Frm::b6MouseDown() {

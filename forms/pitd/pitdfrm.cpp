@@ -4,24 +4,47 @@
 
 #include <QToolButton>
 
+namespace {
+
+// Lines of one amount across both columns of the spouses' splits below them.
+SectionDef Lines(const FormDef &d, const char *title,
+                 std::initializer_list<std::initializer_list<int>> rows) {
+    TableDef t = LinesTable(d, rows, {QString(), QString()});
+    t.nameStretch = 3;
+    for (RowDef &row : t.rows)
+        row.total = row.name == "Razem";
+    return TableSection(title, t);
+}
+
+// The spouses' request to split the amounts of `pit28` (deducted in PIT-28)
+// and `pit37` (in PIT-36 or PIT-37) between them, from position `first`.
+SectionDef Split(const char *part, int first, int pit28, int pit37) {
+    TableDef t{QString(), PersonColumns(), {}};
+    t.nameStretch = 3;
+    t.rows = {TableRow(QString("Kwota z poz. %1 odliczana w zeznaniu PIT-28").arg(pit28),
+                       {first, first + 1}, 2),
+              TableRow(QString("Kwota z poz. %1 odliczana w zeznaniu PIT-36 lub PIT-37").arg(pit37),
+                       {first + 2, first + 3}, 2)};
+    const QByteArray title = QByteArray(part) + " WNIOSEK MAŁŻONKÓW O PODZIAŁ KWOTY ODLICZENIA";
+    return TableSection(title.constData(), t);
+}
+
+} // namespace
+
 std::vector<PageDef> TPitDFrm::Layout(const FormDef &d) {
-    constexpr const char *kSplit = "WNIOSEK MAŁŻONKÓW O PODZIAŁ KWOTY ODLICZENIA";
-    const auto split = [&d](const char *part, int from, int to) {
-        return SectionOf(d, (QByteArray(part) + " " + kSplit).constData(), 2, from, to);
-    };
     return {
         {"Strona &1",
          {SectionOf(d, "", 2, 1, 2),
           SectionOf(d, "A.1. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA", 4, 4, 16),
           SectionOf(d, "A.2. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA MAŁŻONKA", 4, 17, 29),
-          SectionOf(d, "B.1. ODSETKI OD KREDYTU MIESZKANIOWEGO", 3, 30, 32),
-          split("B.1.1.", 33, 36)}},
+          Lines(d, "B.1. ODSETKI OD KREDYTU MIESZKANIOWEGO", {{30}, {31}, {32}}),
+          Split("B.1.1.", 33, 31, 32)}},
         {"Strona &2",
-         {SectionOf(d, "B.2. WYDATKI MIESZKANIOWE", 3, 37, 40),
-          SectionOf(d, "B.3. ODLICZENIE OD DOCHODU", 2, 41, 42), split("B.3.1.", 43, 46),
-          SectionOf(d, "C. ODLICZENIE Z TYTUŁU OSZCZĘDZANIA W KASIE MIESZKANIOWEJ", 1, 47, 47),
-          SectionOf(d, "C.1. ODLICZENIA NIE POKRYTE PODATKIEM", 2, 48, 49),
-          SectionOf(d, "C.2. ODLICZENIE OD PODATKU", 2, 50, 51), split("C.2.1.", 52, 55)}},
+         {SectionOf(d, "B.2. WYDATKI MIESZKANIOWE", 1, 37, 37), Lines(d, "", {{38}, {39}, {40}}),
+          Lines(d, "B.3. ODLICZENIE OD DOCHODU", {{41}, {42}}), Split("B.3.1.", 43, 41, 42),
+          Lines(d, "C. ODLICZENIE Z TYTUŁU OSZCZĘDZANIA W KASIE MIESZKANIOWEJ", {{47}}),
+          Lines(d, "C.1. ODLICZENIA NIE POKRYTE PODATKIEM", {{48}, {49}}),
+          Lines(d, "C.2. ODLICZENIE OD PODATKU", {{50}, {51}}), Split("C.2.1.", 52, 50, 51)}},
     };
 }
 

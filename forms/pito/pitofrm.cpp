@@ -26,6 +26,26 @@ bool NotForPit28(int n) {
     return n == 23 || n == 24 || (n >= 34 && n <= 36);
 }
 
+// The table of part B or C: a numbered row per deduction with the
+// taxpayer's and the spouse's amount, the totals last. A row's kind of relief
+// or number of children stands under its name.
+TableDef Deductions(const FormDef &d, std::initializer_list<std::initializer_list<int>> rows,
+                    const char *total, std::initializer_list<std::pair<int, int>> named) {
+    TableDef t = LinesTable(d, rows, PersonColumns());
+    t.corner = "Rodzaj odliczenia";
+    t.nameStretch = 3;
+    const int last = static_cast<int>(t.rows.size()) - 1;
+    for (int i = 0; i < last; ++i)
+        t.rows[i].name = QString("%1. %2").arg(i + 1).arg(t.rows[i].name);
+    t.rows[last].name = QString::fromUtf8(total);
+    t.rows[last].total = true;
+    for (RowDef &row : t.rows)
+        for (const auto &[n, under] : named)
+            if (row.cells.front().pos == n)
+                row.named = {under, 0, 1, Ctl::Auto};
+    return t;
+}
+
 } // namespace
 
 std::vector<PageDef> TPitOFrm::Layout(const FormDef &d) {
@@ -33,12 +53,21 @@ std::vector<PageDef> TPitOFrm::Layout(const FormDef &d) {
         {"Strona &1",
          {SectionOf(d, "", 2, 1, 2), SectionOf(d, "A. DANE IDENTYFIKACYJNE PODATNIKA", 4, 5, 8),
           SectionOf(d, "DANE IDENTYFIKACYJNE MAŁŻONKA", 4, 9, 12),
-          SectionOf(d, "B. ODLICZENIA OD DOCHODU", 2, 13, 29),
-          SectionOf(d, "C. ODLICZENIA OD PODATKU", 2, 30, 41, {kChildren})}},
+          TableSection(
+              "B. ODLICZENIA OD DOCHODU",
+              Deductions(
+                  d,
+                  {{13, 14}, {15, 16}, {17, 18}, {19, 20}, {21, 22}, {23, 24}, {26, 27}, {28, 29}},
+                  "Razem odliczenia od dochodu", {{26, 25}})),
+          TableSection("C. ODLICZENIA OD PODATKU",
+                       Deductions(d, {{30, 31}, {32, 33}, {35, 36}, {38, 39}, {40, 41}},
+                                  "Razem odliczenia od podatku", {{35, kChildren}, {38, 37}}))}},
         {"Strona &2",
          {{QString::fromUtf8("D. INFORMACJA O DAROWIZNACH"), 1, {}},
-          SectionOf(d, "D.1. DANE OBDAROWANEGO", 4, 42, 52, {42}),
-          SectionOf(d, "D.2. DANE OBDAROWANEGO", 4, 53, 63, {53})}},
+          SectionOf(d, "D.1. DANE OBDAROWANEGO", 4, 42, 50, {42}),
+          TableSection("", LinesTable(d, {{51, 52}}, PersonColumns())),
+          SectionOf(d, "D.2. DANE OBDAROWANEGO", 4, 53, 61, {53}),
+          TableSection("", LinesTable(d, {{62, 63}}, PersonColumns()))}},
     };
 }
 

@@ -123,15 +123,13 @@ TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
 void TPit37_2Prev::AddIncomeTable() {
     const double lefts[] = {51.1, 78.6, 106.1, 133.6, 161.1};
     const double widths[] = {27.8, 27.8, 27.8, 27.8, 28.8};
-    const char *heads[] = {"Przychód", "Koszty uzyskania przychodów", "Dochód (b-c)",
-                           "Strata (c-b)", "Zaliczka pobrana przez płatnika"};
     const char *letters = "abcdef";
     AddFrame({0, 14.0, 51.1, 19.1, true});
-    Label(*this, 1.5, 14.0, 48, 13.0, QString::fromUtf8("Źródła przychodów"), 7, true);
+    Label(*this, 1.5, 14.0, 48, 13.0, QString::fromUtf8(kPit37IncomeColumns[0]), 7, true);
     for (int c = 0; c < 5; ++c) {
         AddFrame({lefts[c], 14.0, widths[c], 14.0, true});
-        Label(*this, lefts[c] + 0.8, 14.0, widths[c] - 1.6, 14.0, QString::fromUtf8(heads[c]), 6.5,
-              true);
+        Label(*this, lefts[c] + 0.8, 14.0, widths[c] - 1.6, 14.0,
+              QString::fromUtf8(kPit37IncomeColumns[c + 1]), 6.5, true);
     }
     for (int c = 0; c < 6; ++c) {
         const double left = c == 0 ? 0 : lefts[c - 1];
@@ -139,15 +137,6 @@ void TPit37_2Prev::AddIncomeTable() {
         AddFrame({left, 28.0, width, 5.1, true});
         AddText({left, 28.4, width, QString(letters[c]), 7, false, true, Qt::AlignHCenter, 0});
     }
-    const char *sources[] = {
-        "Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy "
-        "nakładczej i spółdzielczego stosunku pracy, zasiłki pieniężne z ubezpieczenia "
-        "społecznego",
-        "Emerytury - renty krajowe",
-        "Działalność wykonywana osobiście, o której mowa w art. 13 ustawy",
-        "Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy",
-        "Inne źródła",
-        "Razem"};
     struct Row {
         double top, height;
         int first;
@@ -171,7 +160,7 @@ void TPit37_2Prev::AddIncomeTable() {
             const Row &row = rows[person][r];
             AddFrame({0, row.top, 51.1, row.height, true});
             Label(*this, 1.0, row.top, 49.5, row.height,
-                  QString("%1. ").arg(r + 1) + QString::fromUtf8(sources[r]), 6, r == 5);
+                  QString("%1. ").arg(r + 1) + QString::fromUtf8(kPit37Sources[r]), 6, r == 5);
             // the cells of the row: b c d e f, with the pensions and totals missing some
             int n = row.first;
             for (int c = 0; c < 5; ++c) {
