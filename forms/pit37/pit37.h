@@ -13,6 +13,9 @@ extern const std::pair<const char *, const char *> kPit37Basis[4];
 // The title of a part of the form by its letter ("A", "B.1", "K"), as the
 // editor and the printed pages show it; empty for a letter the form lacks.
 const char *Pit37Section(const char *letter);
+// The wording of a line of parts D to G by its first position (89, 91, … 115),
+// as the editor and the printed pages show it; empty for any other position.
+const char *Pit37LineText(int first);
 // The income tables of part C: the headings of the columns a to f, and the
 // sources of revenue that name the rows, the totals last.
 extern const char *const kPit37IncomeColumns[6];

@@ -29,6 +29,45 @@ const std::pair<const char *, const char *> kPit37Basis[4] = {
      "właściwy według miejsca zamieszkania jednego z nich."},
 };
 
+const char *Pit37LineText(int first) {
+    static const std::pair<int, const char *> lines[] = {
+        {89, "Składki na ubezpieczenia społeczne podlegające odliczeniu od dochodu (w tym "
+             "zapłacone w innym państwie)"},
+        {91, "Dochód po odliczeniu składek (różnica kwot z poz. 60 i 89 oraz 87 i 90)"},
+        {93, "Odliczenia od dochodu wykazane w części B załącznika PIT/O"},
+        {95, "Odsetki od kredytu (pożyczki) mieszkaniowego - kwota z części B.1 załącznika PIT/D"},
+        {96, "Wydatki mieszkaniowe podlegające odliczeniu od dochodu - kwota z części B.3 "
+             "załącznika PIT/D"},
+        {97, "Kwota odliczenia wydatków mieszkaniowych w roku podatkowym (nie może przekroczyć "
+             "dochodu z poz. 91 pomniejszonego o kwotę z poz. 93)"},
+        {98, "Kwota wydatków mieszkaniowych do odliczenia w latach następnych"},
+        {99, "Dochód po odliczeniach (poz. 91 + poz. 92 - poz. 93 - poz. 94 - poz. 97)"},
+        {100, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych); przy wspólnym "
+              "opodatkowaniu - połowa dochodu z poz. 99"},
+        {101, "Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; przy "
+              "wspólnym opodatkowaniu - dwukrotność podatku"},
+        {102, "Kwoty zwiększające podatek"},
+        {103, "Podatek (poz. 101 + poz. 102)"},
+        {104, "Składka na ubezpieczenie zdrowotne podlegająca odliczeniu od podatku"},
+        {106, "Odliczenia od podatku wykazane w części C załącznika PIT/O"},
+        {108, "Podatek po odliczeniach (poz. 103 - poz. 104 - poz. 105 - poz. 106 - poz. 107)"},
+        {109, "Ulgi mieszkaniowe podlegające odliczeniu od podatku - kwota z części C.2 załącznika "
+              "PIT/D"},
+        {110, "Kwota ulg mieszkaniowych odliczana w roku podatkowym (nie może przekroczyć kwoty z "
+              "poz. 108)"},
+        {111, "Kwota ulg mieszkaniowych do odliczenia w latach następnych"},
+        {112, "Podatek należny (po zaokrągleniu do pełnych złotych) (poz. 108 - poz. 110)"},
+        {113, "Suma zaliczek pobranych przez płatników (poz. 61 + poz. 88)"},
+        {114,
+         "Różnica pomiędzy podatkiem należnym a sumą zaliczek (poz. 112 - poz. 113) - do zapłaty"},
+        {115, "Nadpłata (poz. 113 - poz. 112)"},
+    };
+    for (const auto &[n, text] : lines)
+        if (n == first)
+            return text;
+    return "";
+}
+
 const char *Pit37Section(const char *letter) {
     static const std::pair<const char *, const char *> titles[] = {
         {"A", "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"},

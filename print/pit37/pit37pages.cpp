@@ -23,6 +23,18 @@ QString Title(const char *letter) {
     return QString::fromUtf8(Pit37Section(letter));
 }
 
+// A line of parts D to G: the form's wording and its amounts, n across both
+// columns, or n and n + 1 under "podatnik" and "małżonek".
+void Line(TPitPage &page, const TPit37 &m, int n, double top, double height, bool pair) {
+    Label(page, 1.5, top, 115, height, QString::fromUtf8(Pit37LineText(n)), 6.5);
+    if (!pair) {
+        AmountBox(page, m, n, 118.0, top, 72.0, height);
+        return;
+    }
+    AmountBox(page, m, n, 118.0, top, 36.0, height);
+    AmountBox(page, m, n + 1, 153.7, top, 36.2, height);
+}
+
 } // namespace
 
 TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
@@ -182,58 +194,14 @@ void TPit37_2Prev::AddDeductions() {
     AddFrame({153.7, 159.6, 36.2, 6.0, true});
     AddText(
         {153.7, 160.8, 36.2, QString::fromUtf8("małżonek"), 7, true, true, Qt::AlignHCenter, 0});
-    struct Pair {
-        double top;
-        int n;
-        const char *text;
-    } pairs[] = {
-        {165.6, 89,
-         "Składki na ubezpieczenia społeczne podlegające odliczeniu od dochodu (w tym zapłacone "
-         "w innym państwie)"},
-        {174.9, 91, "Dochód po odliczeniu składek (różnica kwot z poz. 60 i 89 oraz 87 i 90)"},
-        {184.2, 93, "Odliczenia od dochodu wykazane w części B załącznika PIT/O"},
-    };
-    for (const Pair &p : pairs) {
-        Label(*this, 1.5, p.top, 115, 9.2, QString::fromUtf8(p.text), 6.5);
-        AmountBox(*this, model_, p.n, 118.0, p.top, 36.0, 9.3);
-        AmountBox(*this, model_, p.n + 1, 153.7, p.top, 36.2, 9.3);
-    }
-    struct Single {
-        double top;
-        int n;
-        const char *text;
-    } singles[] = {
-        {193.4, 95,
-         "Odsetki od kredytu (pożyczki) mieszkaniowego - kwota z części B.1 "
-         "załącznika PIT/D"},
-        {201.6, 96,
-         "Wydatki mieszkaniowe podlegające odliczeniu od dochodu - kwota z części "
-         "B.3 załącznika PIT/D"},
-        {209.3, 97,
-         "Kwota odliczenia wydatków mieszkaniowych w roku podatkowym (nie może "
-         "przekroczyć dochodu z poz. 91 pomniejszonego o kwotę z poz. 93)"},
-        {220.1, 98, "Kwota wydatków mieszkaniowych do odliczenia w latach następnych"},
-        {227.0, 99, "Dochód po odliczeniach (poz. 91 + poz. 92 - poz. 93 - poz. 94 - poz. 97)"},
-    };
-    for (const Single &s : singles) {
-        Label(*this, 1.5, s.top, 115, 8.0, QString::fromUtf8(s.text), 6.5);
-        AmountBox(*this, model_, s.n, 118.0, s.top, 72.0, s.n == 97 ? 10.8 : 8.2);
-    }
+    for (const auto &[top, n] : {std::pair{165.6, 89}, {174.9, 91}, {184.2, 93}})
+        Line(*this, model_, n, top, 9.3, true);
+    for (const auto &[top, n] :
+         {std::pair{193.4, 95}, {201.6, 96}, {209.3, 97}, {220.1, 98}, {227.0, 99}})
+        Line(*this, model_, n, top, n == 97 ? 10.8 : 8.2, false);
     Section(*this, 235.4, Title("E"), 6.2);
-    const Single tax[] = {
-        {241.8, 100,
-         "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych); przy "
-         "wspólnym opodatkowaniu - połowa dochodu z poz. 99"},
-        {250.8, 101,
-         "Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; "
-         "przy wspólnym opodatkowaniu - dwukrotność podatku"},
-        {259.8, 102, "Kwoty zwiększające podatek"},
-        {267.8, 103, "Podatek (poz. 101 + poz. 102)"},
-    };
-    for (const Single &s : tax) {
-        Label(*this, 1.5, s.top, 115, 8.6, QString::fromUtf8(s.text), 6.5);
-        AmountBox(*this, model_, s.n, 118.0, s.top, 72.0, 8.6);
-    }
+    for (const auto &[top, n] : {std::pair{241.8, 100}, {250.8, 101}, {259.8, 102}, {267.8, 103}})
+        Line(*this, model_, n, top, 8.6, false);
 }
 
 void TPit37_2Prev::BeforePrint() {
@@ -246,37 +214,13 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
     AddText({118.0, 8.3, 35.7, "podatnik", 7, true, true, Qt::AlignHCenter, 0});
     AddFrame({153.7, 7.0, 36.2, 7.2, true});
     AddText({153.7, 8.3, 36.2, QString::fromUtf8("małżonek"), 7, true, true, Qt::AlignHCenter, 0});
-    Label(*this, 1.5, 14.3, 115, 9.0,
-          QString::fromUtf8("Składka na ubezpieczenie zdrowotne podlegająca odliczeniu od podatku"),
-          6.5);
-    AmountBox(*this, model_, 104, 118.0, 14.3, 36.0, 9.0);
-    AmountBox(*this, model_, 105, 153.7, 14.3, 36.2, 9.0);
-    Label(*this, 1.5, 23.0, 115, 9.5,
-          QString::fromUtf8("Odliczenia od podatku wykazane w części C załącznika PIT/O"), 6.5);
-    AmountBox(*this, model_, 106, 118.0, 23.0, 36.0, 9.5);
-    AmountBox(*this, model_, 107, 153.7, 23.0, 36.2, 9.5);
-    const char *taxTexts[] = {
-        "Podatek po odliczeniach (poz. 103 - poz. 104 - poz. 105 - poz. 106 - poz. 107)",
-        "Ulgi mieszkaniowe podlegające odliczeniu od podatku - kwota z części C.2 załącznika PIT/D",
-        "Kwota ulg mieszkaniowych odliczana w roku podatkowym (nie może przekroczyć kwoty z poz. "
-        "108)",
-        "Kwota ulg mieszkaniowych do odliczenia w latach następnych"};
-    const double tops[] = {32.3, 41.0, 50.0, 59.3};
-    for (int i = 0; i < 4; ++i) {
-        Label(*this, 1.5, tops[i], 115, 8.8, QString::fromUtf8(taxTexts[i]), 6.5);
-        AmountBox(*this, model_, 108 + i, 118.0, tops[i], 72.0, 8.8);
-    }
+    Line(*this, model_, 104, 14.3, 9.0, true);
+    Line(*this, model_, 106, 23.0, 9.5, true);
+    for (const auto &[top, n] : {std::pair{32.3, 108}, {41.0, 109}, {50.0, 110}, {59.3, 111}})
+        Line(*this, model_, n, top, 8.8, false);
     Section(*this, 68.6, Title("G"), 6.3);
-    const char *dueTexts[] = {
-        "Podatek należny (po zaokrągleniu do pełnych złotych) (poz. 108 - poz. 110)",
-        "Suma zaliczek pobranych przez płatników (poz. 61 + poz. 88)",
-        "Różnica pomiędzy podatkiem należnym a sumą zaliczek (poz. 112 - poz. 113) - do zapłaty",
-        "Nadpłata (poz. 113 - poz. 112)"};
-    const double dueTops[] = {75.1, 83.6, 92.9, 102.1};
-    for (int i = 0; i < 4; ++i) {
-        Label(*this, 1.5, dueTops[i], 115, 8.6, QString::fromUtf8(dueTexts[i]), 6.5);
-        AmountBox(*this, model_, 112 + i, 118.0, dueTops[i], 72.0, 8.6);
-    }
+    for (const auto &[top, n] : {std::pair{75.1, 112}, {83.6, 113}, {92.9, 114}, {102.1, 115}})
+        Line(*this, model_, n, top, 8.6, false);
 
     Section(*this, 111.5, Title("H"), 6.2);
     Label(*this, 1.5, 118.0, 188, 6,
