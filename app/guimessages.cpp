@@ -59,5 +59,6 @@ QDialog *PathInformationBox(const QString &text, const QString &path, QWidget *o
     grid->addWidget(new QLabel(text), 0, 1);
     grid->addWidget(field, 1, 1);
     grid->addWidget(ok, 2, 1, Qt::AlignHCenter);
+    ok->setFocus();
     return box;
 }

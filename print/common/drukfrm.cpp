@@ -16,6 +16,14 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+QString PrinterCaption(const QPrinter &printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printer.outputFileName().isEmpty()
+                   ? QString::fromUtf8("brak - nie skonfigurowano żadnej drukarki")
+                   : QString::fromUtf8("plik PDF: ") + printer.outputFileName();
+    return printer.printerName();
+}
+
 int OverprintPageCount(int formCode) {
     static const int pages[kFormCount] = {6, 3, 3, 2, 2, 2, 1, 1, 2, 0, 2, 1, 4, 2, 4, 1};
     return formCode >= 0 && formCode < kFormCount ? pages[formCode] : 0;
@@ -33,7 +41,7 @@ TDrukFrm::TDrukFrm(TDM &dm, QWidget *parent)
     connect(choosePrinter, &QPushButton::clicked, this, [this] {
         QPrintDialog dialog(&printer_, this);
         dialog.exec();
-        AktualnaDrukarka->setText(printer_.printerName());
+        AktualnaDrukarka->setText(PrinterCaption(printer_));
     });
 
     auto *pagesBox = new QGroupBox("Strony do wydruku");
@@ -86,7 +94,7 @@ TDrukFrm::TDrukFrm(TDM &dm, QWidget *parent)
 void TDrukFrm::Prepare(int formCode) {
     formCode_ = formCode;
     setWindowTitle("Nadruk - " + FormTitles[formCode]);
-    AktualnaDrukarka->setText(printer_.printerName());
+    AktualnaDrukarka->setText(PrinterCaption(printer_));
     const int count = OverprintPageCount(formCode);
     for (int i = 0; i < 6; ++i) {
         Strona[i]->setVisible(i < count);

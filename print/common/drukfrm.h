@@ -11,6 +11,10 @@ class QPushButton;
 class QSpinBox;
 class TDM;
 
+// What the dialogs say the printer is: its name, the PDF file it writes, or
+// that the system has none.
+QString PrinterCaption(const QPrinter &printer);
+
 // How many pages of each form (by form code) can be overprinted.
 int OverprintPageCount(int formCode);
 

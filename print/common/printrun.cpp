@@ -29,9 +29,10 @@ QString NoPrinter(const QString &title, const char *toPdf) {
            QString::fromUtf8(toPdf);
 }
 
-// A printer that goes to a file needs no printer of the system.
+// A printer that goes to a named file needs no printer of the system.
 bool CanPrint(const QPrinter &printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                         : !printer.printerName().isEmpty();
 }
 
 } // namespace

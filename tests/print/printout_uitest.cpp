@@ -4,6 +4,7 @@
 #include "print/common/prn.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/store_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QPrinterInfo>
 
@@ -83,6 +84,14 @@ TEST_F(Printout, PrintingWithoutAPrinterSaysWhy) {
         QString::fromUtf8("Nie udało się wydrukować formularza PIT/M: w systemie nie "
                           "skonfigurowano żadnej drukarki.")));
     EXPECT_TRUE(messages.entries[0].text.contains("PDF"));
+
+    // the overprint says the same once its pages are chosen
+    messages.Clear();
+    OnNextDialog([](QDialog *d) { ButtonOf(d, "D&rukuj")->click(); });
+    RunPrintout(*dm, *p, PrintMode::Overprint, nullptr);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_TRUE(messages.entries[0].text.contains(
+        QString::fromUtf8("nie skonfigurowano żadnej drukarki")));
 }
 
 } // namespace
