@@ -44,9 +44,10 @@ void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *paren
         return;
     case PrintMode::Print:
         if (QPrinterInfo::availablePrinters().isEmpty())
-            ShowError(NoPrinter(printout.title, "Formularz można zapisać do pliku PDF: w oknie podglądu "
-                                                "wybierz drukowanie i drukarkę \"Drukuj do "
-                                                "pliku (PDF)\".");
+            ShowError(NoPrinter(printout.title,
+                                "Formularz można zapisać do pliku PDF: w oknie podglądu "
+                                "wybierz drukowanie i drukarkę \"Drukuj do "
+                                "pliku (PDF)\"."));
         else if (!report::Print(printout.Pages(), printout.title))
             ShowError(Failed(printout.title));
         return;
