@@ -43,3 +43,29 @@ std::vector<int> Registered();
 // Writes the form to a PDF file: the full pages, or with overprint the values
 // alone as they go onto the pre-printed form (every overprint page).
 bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint);
+
+// Registers the printout of a form whose pages read one model: `load` loads
+// the model for the target (false: nothing to print, the reason shown), the
+// pages are built in order from the loaded model, and `overprint` gives the
+// values of each page as they go onto the pre-printed form.
+template <class Model, class... Pages>
+void RegisterModelPrintout(int formCode, const QString &title,
+                           std::function<bool(Model &, TDM &, const PrintTarget &)> load,
+                           OverprintPage (*overprint)(const Model &, int)) {
+    struct Owned : FormPrintout {
+        explicit Owned(TDM &dm) : model(&dm) {}
+        Model model; // the pages read it for as long as the printout lives
+    };
+    printouts::Register(
+        formCode, [=](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
+            auto printout = std::make_unique<Owned>(dm);
+            if (!load(printout->model, dm, target))
+                return nullptr;
+            printout->formCode = formCode;
+            printout->title = title;
+            const Model &model = printout->model;
+            (printout->pages.push_back(std::make_unique<Pages>(model)), ...);
+            printout->overprint = [&model, overprint](int page) { return overprint(model, page); };
+            return printout;
+        });
+}

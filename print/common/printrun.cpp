@@ -6,14 +6,24 @@
 #include "print/common/printout.h"
 #include "print/common/report.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <memory>
 
+// The dialog dies with its parent window, or else while the application
+// object still stands; a new data module gets a new dialog.
 TDrukFrm &SharedOverprintDialog(TDM &dm, QWidget *parent) {
-    static std::unique_ptr<TDrukFrm> dialog;
-    if (!dialog)
-        dialog = std::make_unique<TDrukFrm>(dm, parent);
+    static QPointer<TDrukFrm> dialog;
+    static TDM *owner = nullptr;
+    if (dialog && owner != &dm)
+        delete dialog.data();
+    if (!dialog) {
+        static const bool cleanup = (qAddPostRoutine([] { delete dialog.data(); }), true);
+        (void)cleanup;
+        dialog = new TDrukFrm(dm, parent);
+        owner = &dm;
+    }
     return *dialog;
 }
 

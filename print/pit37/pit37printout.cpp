@@ -2,29 +2,8 @@
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 
-namespace {
-
-// A printout that owns the model its pages read.
-struct Pit37Printout : FormPrintout {
-    explicit Pit37Printout(TDM &dm) : model(&dm) {}
-    TPit37 model;
-};
-
-} // namespace
-
 void RegisterPit37Printout() {
-    printouts::Register(
-        kPit37, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
-            auto printout = std::make_unique<Pit37Printout>(dm);
-            if (!printout->model.Load(target.podatId))
-                return nullptr;
-            printout->formCode = kPit37;
-            printout->title = "PIT-37";
-            const TPit37 &model = printout->model;
-            printout->pages.push_back(std::make_unique<TPit37_1Prev>(model));
-            printout->pages.push_back(std::make_unique<TPit37_2Prev>(model));
-            printout->pages.push_back(std::make_unique<TPit37_3Prev>(model));
-            printout->overprint = [&model](int page) { return Pit37Overprint(model, page); };
-            return printout;
-        });
+    RegisterModelPrintout<TPit37, TPit37_1Prev, TPit37_2Prev, TPit37_3Prev>(
+        kPit37, "PIT-37", [](TPit37 &m, TDM &, const PrintTarget &t) { return m.Load(t.podatId); },
+        Pit37Overprint);
 }

@@ -3,29 +3,12 @@
 #include "print/common/printout.h"
 #include "print/pitd/pitdpages.h"
 
-namespace {
-
-// A printout that owns the model its pages read.
-struct PitDPrintout : FormPrintout {
-    explicit PitDPrintout(TDM &dm) : model(&dm) {}
-    TPitD model;
-};
-
-} // namespace
-
 void RegisterPitDPrintout() {
-    printouts::Register(
-        kPitD, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
-            auto printout = std::make_unique<PitDPrintout>(dm);
-            // the attachment goes with the taxpayer's main return
-            if (!printout->model.Load(target.podatId, MainReturnOf(dm, target.podatId)))
-                return nullptr;
-            printout->formCode = kPitD;
-            printout->title = "PIT/D";
-            const TPitD &model = printout->model;
-            printout->pages.push_back(std::make_unique<TPitD_1Prev>(model));
-            printout->pages.push_back(std::make_unique<TPitD_2Prev>(model));
-            printout->overprint = [&model](int page) { return PitDOverprint(model, page); };
-            return printout;
-        });
+    // the attachment goes with the taxpayer's main return
+    RegisterModelPrintout<TPitD, TPitD_1Prev, TPitD_2Prev>(
+        kPitD, "PIT/D",
+        [](TPitD &m, TDM &dm, const PrintTarget &t) {
+            return m.Load(t.podatId, MainReturnOf(dm, t.podatId));
+        },
+        PitDOverprint);
 }

@@ -2,28 +2,9 @@
 #include "print/common/printout.h"
 #include "print/pito/pitopages.h"
 
-namespace {
-
-// A printout that owns the model its pages read.
-struct PitOPrintout : FormPrintout {
-    explicit PitOPrintout(TDM &dm) : model(&dm) {}
-    TPitO model;
-};
-
-} // namespace
-
 void RegisterPitOPrintout() {
-    printouts::Register(
-        kPitO, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
-            auto printout = std::make_unique<PitOPrintout>(dm);
-            if (!printout->model.Load(target.podatId, target.nrZal))
-                return nullptr;
-            printout->formCode = kPitO;
-            printout->title = "PIT/O";
-            const TPitO &model = printout->model;
-            printout->pages.push_back(std::make_unique<TPitO_1Prev>(model));
-            printout->pages.push_back(std::make_unique<TPitO_2Prev>(model));
-            printout->overprint = [&model](int page) { return PitOOverprint(model, page); };
-            return printout;
-        });
+    RegisterModelPrintout<TPitO, TPitO_1Prev, TPitO_2Prev>(
+        kPitO, "PIT/O",
+        [](TPitO &m, TDM &, const PrintTarget &t) { return m.Load(t.podatId, t.nrZal); },
+        PitOOverprint);
 }
