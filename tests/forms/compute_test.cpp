@@ -183,8 +183,10 @@ TEST_F(Compute, HostileStoredValuesReadAsEmptyWithAFinding) {
         if (c.finding) {
             const QJsonObject expected{{"pos", PositionOf(c.column)}, {"text", U(c.finding)}};
             const auto at = std::find(findings.begin(), findings.end(), expected);
-            ASSERT_NE(at, findings.end());
-            findings.erase(at);
+            if (at != findings.end())
+                findings.erase(at);
+            else
+                ADD_FAILURE() << "no finding " << c.finding;
         }
         EXPECT_EQ(findings, empty["errors"].toArray());
     }
