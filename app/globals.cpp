@@ -7,7 +7,7 @@ namespace {
 // Half up at a unit of `unit` ten-thousandths: half a unit added, then the
 // rest cut off toward zero (so a negative value moves up).
 Money RoundHalfUpAt(Money value, std::int64_t unit) {
-    return Money::FromRaw((value.Raw() + unit / 2) / unit * unit);
+    return Money::FromRaw((value + Money::FromRaw(unit / 2)).Raw() / unit * unit);
 }
 
 QString GroupThousands(std::uint64_t whole) {

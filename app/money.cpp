@@ -10,6 +10,10 @@ std::int64_t DivRoundHalfEven(Int128 num, std::int64_t den) {
     Int128 twice = (r < 0 ? -r : r) * 2;
     if (twice > den || (twice == den && (q % 2 != 0)))
         q += (num < 0) ? -1 : 1;
+    if (q > INT64_MAX)
+        return INT64_MAX;
+    if (q < INT64_MIN)
+        return INT64_MIN;
     return static_cast<std::int64_t>(q);
 }
 

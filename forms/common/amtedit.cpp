@@ -85,7 +85,7 @@ TAmtEditCalc::Reading TAmtEditCalc::Parse(const QString &text) const {
     // has no comma (a numeric keypad types it under many layouts)
     if (!(t.contains('.') && t.contains(','))) {
         if (const auto m = Money::Parse(t))
-            return {*m, true};
+            return InRange(*m) ? Reading{*m, true} : Reading{Money(), false};
     }
     const QStringList sections = displayFormat_.split(';');
     if (sections.size() > 2 && !sections[2].isEmpty() &&
@@ -95,7 +95,8 @@ TAmtEditCalc::Reading TAmtEditCalc::Parse(const QString &text) const {
     for (QChar c : text)
         if (IsSignOrDigit(c) || c == ',')
             rest += c;
-    return {Money::Parse(rest).value_or(Money()), false};
+    const Money m = Money::Parse(rest).value_or(Money());
+    return {InRange(m) ? m : Money(), false};
 }
 
 Money TAmtEditCalc::Crop(Money v) const {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFlags>
 #include <QLineEdit>
-#include <limits>
 #include <optional>
 
 // The amount input of every form editor: a right-aligned edit of one Money
@@ -76,8 +75,10 @@ class TAmtEditCalc : public QLineEdit {
         Money value;
         bool ok = true;
     };
-    static constexpr Money kMin = Money::FromRaw(std::numeric_limits<std::int64_t>::min() / 2);
-    static constexpr Money kMax = Money::FromRaw(std::numeric_limits<std::int64_t>::max() / 2);
+    // The amounts the control reads at all; a text beyond them is no amount.
+    static constexpr Money kMin = -kAmountLimit;
+    static constexpr Money kMax = kAmountLimit;
+    static bool InRange(Money m) { return kMin <= m && m <= kMax; }
 
     Reading Parse(const QString &text) const;
     Money Crop(Money v) const;

@@ -26,18 +26,25 @@ void TFormModel::Clear() {
     std::fill(boxes_.begin(), boxes_.end(), 0);
     std::fill(memos_.begin(), memos_.end(), QStringList());
     std::fill(texts_.begin(), texts_.end(), QString());
+    storedFindings_.clear();
     ClearDefaults();
 }
 
 void TFormModel::Check() {
     dm_.ClearErrors();
     CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked());
+    CheckStored();
     CheckForm();
 }
 
 bool TFormModel::IsSpouseMasked(int n) const {
     const Position *p = def_.Find(n);
     return p && p->Has(kSpouse) && !SpouseCounts();
+}
+
+bool TFormModel::Counts(int n) const {
+    const Position *p = def_.Find(n);
+    return !IsSpouseMasked(n) && !(p && p->Has(kFirstOnly) && nrZal_ != 1);
 }
 
 Money TFormModel::P(int n) const {
@@ -54,12 +61,13 @@ void TFormModel::SetField(int n, Money value) {
         ShowWarning(UndefinedFieldMessage("SetField", n));
         return;
     }
-    if (!AcceptsNow(n) || value < Money())
+    if (!AcceptsNow(n) || value < Money() || value > kAmountLimit)
         return;
     Money &slot = p->Has(kEntered) ? entered_[n] : value_[n];
     if (value == slot)
         return;
     slot = Adjusted(n, value);
+    ForgetStored(n);
     FieldSet(n);
     if (!loading_)
         Calculate();
@@ -109,8 +117,11 @@ bool TFormModel::IsEmpty(int n) const {
 }
 
 void TFormModel::SetEmpty(int n, bool empty) {
-    if (n >= def_.FirstAmount() && n <= def_.LastAmount())
-        empty_[n] = empty ? 1 : 0;
+    if (n < def_.FirstAmount() || n > def_.LastAmount())
+        return;
+    empty_[n] = empty ? 1 : 0;
+    if (!empty)
+        ForgetStored(n);
 }
 
 Money TFormModel::GetEntered(int n) const {

@@ -102,6 +102,9 @@ class TFormModel : public TIdentity {
     void ResetHint(int n);
     void AddError(int n, const QString &text);
     bool IsSpouseMasked(int n) const;
+    // Whether a position counts on this form now: not a spouse's position
+    // while the spouse does not count, nor a first attachment's on another.
+    bool Counts(int n) const;
 
     std::shared_ptr<TQueryCache> queries_;
     int podatId_ = 0;
@@ -117,6 +120,11 @@ class TFormModel : public TIdentity {
     bool WriteBackIdentity(const TaxpayerRow &row);
     bool WriteFormRow();
     QVariantList FormRowValues(QStringList *columns) const;
+    void ReadStoredAmount(const Position &p, const QVariant &v);
+    void ReadStoredNumber(const Position &p, const QVariant &v);
+    void NoteStored(int n, const char *finding);
+    void CheckStored();
+    void ForgetStored(int n);
 
     const FormDef &def_;
     TaxpayerRow taxpayer_;
@@ -127,4 +135,6 @@ class TFormModel : public TIdentity {
     std::vector<char> boxes_; // by row of the position table
     std::vector<QStringList> memos_;
     std::vector<QString> texts_;
+    // Stored values that Load could not take: position and finding, for Check.
+    std::vector<std::pair<int, const char *>> storedFindings_;
 };

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/rowstore.h"
+#include "forms/common/storedvalue.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ bool TFormModel::ReadFormRow() {
         const QVariant v = q.value(column++);
         switch (p.kind) {
         case PosKind::Input:
-            ReadAmount(p.number, MoneyFromSql(v), v.isNull());
+            ReadStoredAmount(p, v);
             break;
         case PosKind::Number:
-            value_[p.number] = Money::Zloty(v.toInt());
+            ReadStoredNumber(p, v);
             break;
         case PosKind::Box:
             SetBox(p.number, p.box, v.toInt() != 0);
@@ -95,6 +96,40 @@ bool TFormModel::ReadFormRow() {
     }
     queries_->Done(found);
     return true;
+}
+
+// A value the model cannot take reads as an empty position: a negative one
+// silently, as SetField ignores a negative entry; one out of range or not a
+// whole number with a finding at the position. Columns the form does not use
+// in its present state are not reported.
+void TFormModel::ReadStoredAmount(const Position &p, const QVariant &v) {
+    const StoredWhole s = ReadStoredWhole(v, kAmountLimit.Raw());
+    ReadAmount(p.number, Money::FromRaw(s.value), s.state != StoredWhole::State::Taken);
+    if (WritesColumn(p.number))
+        NoteStored(p.number, StoredAmountFinding(s.state));
+}
+
+void TFormModel::ReadStoredNumber(const Position &p, const QVariant &v) {
+    const StoredWhole s = ReadStoredWhole(v, kMaxNumber);
+    value_[p.number] = Money::Zloty(s.value);
+    NoteStored(p.number, StoredCountFinding(s.state));
+}
+
+void TFormModel::NoteStored(int n, const char *finding) {
+    ForgetStored(n);
+    if (finding)
+        storedFindings_.emplace_back(n, finding);
+}
+
+void TFormModel::ForgetStored(int n) {
+    if (!storedFindings_.empty())
+        std::erase_if(storedFindings_, [n](const auto &f) { return f.first == n; });
+}
+
+void TFormModel::CheckStored() {
+    for (const auto &[n, finding] : storedFindings_)
+        if (Counts(n))
+            AddError(n, QString::fromUtf8(finding));
 }
 
 void TFormModel::ReadAmount(int n, Money value, bool isNull) {

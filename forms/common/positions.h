@@ -16,12 +16,15 @@ enum class PosKind : std::uint8_t {
     Identity, // a field of the taxpayer, of the spouse, or the tax office
     Input,    // an amount the user enters; stored in the form's table
     Derived,  // an amount the calculation produces; never stored
-    Number,   // a whole number stored as such; read as that many zloty
+    Number,   // a whole number 0..kMaxNumber stored as such; read as that many zloty
     Box,      // one box of a position; stored as 0/1
     Memo,     // lines of text
     Text,     // one line of text
     Count,    // an attachment count taken from the taxpayer row
 };
+
+// The largest whole number a Number position holds (the forms' two-digit boxes).
+constexpr int kMaxNumber = 99;
 
 // When GetDruk says a position is filled in on the printed form.
 enum class PrintRule : std::uint8_t {

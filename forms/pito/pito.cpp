@@ -41,7 +41,7 @@ void TPitO::TaxpayerRead(const TaxpayerRow &row) {
 }
 
 void TPitO::SetLiczbaDzieci(int count) {
-    if (count < 0 || count > 99)
+    if (count < 0 || count > kMaxNumber)
         return;
     Set(34, Money::Zloty(count));
     Calculate();

@@ -30,6 +30,43 @@ TEST(Money, RatesTakeTheNearestTenThousandthTiesToEven) {
     EXPECT_EQ(Money::Zloty(900'000'000'000).Percent(40), Money::Zloty(360'000'000'000));
 }
 
+TEST(Money, ArithmeticSaturatesInsteadOfWrapping) {
+    const Money max = Money::Highest(), min = Money::Lowest(), one = Money::FromRaw(1);
+    struct Case {
+        const char *what;
+        Money result, expected;
+    } cases[] = {
+        {"max + 1", max + one, max},
+        {"min + -1", min + -one, min},
+        {"min - 1", min - one, min},
+        {"max - -1", max - -one, max},
+        {"-min", -min, max},
+        {"max * 2", max * 2, max},
+        {"max * -2", max * -2, min},
+        {"min * -1", min * -1, max},
+        {"min * 3", min * 3, min},
+        {"max += max", Money(max) += max, max},
+        {"min -= max", Money(min) -= max, min},
+        {"zloty beyond the range", Money::Zloty(INT64_MAX / 1000), max},
+        {"negative zloty beyond the range", Money::Zloty(INT64_MIN / 1000), min},
+        {"max × 3/2", max.MulDiv(3, 2), max},
+        {"min × 3/2", min.MulDiv(3, 2), min},
+        {"round max to zloty", RoundMoney(kWholeZloty, max),
+         Money::FromRaw(INT64_MAX / 10000 * 10000)},
+        // within the range the operators stay exact
+        {"max - 1 + 1", max - one + one, max},
+        {"min + 1 - 1", min + one - one, min},
+        {"-max", -max, min + one},
+        {"5 + 7", Money::FromRaw(5) + Money::FromRaw(7), Money::FromRaw(12)},
+        {"3 * -4", Money::FromRaw(3) * -4, Money::FromRaw(-12)},
+        {"12.34 zł", Money::Of(12, 34), Money::FromRaw(123400)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.result.Raw(), c.expected.Raw()) << c.what;
+    // the tax of the largest base keeps its sign
+    EXPECT_GT(TaxScale2007(max), Money());
+}
+
 TEST(RoundMoney, HalfUpAtEachDigit) {
     struct Case {
         int mode;

@@ -66,6 +66,13 @@ TEST_F(AmtEdit, ReadsTypedTextOnExit) {
         {"abc", "0", false, true},
         {"1,23456", "0", false, true},
         {"BRAK", "0", false, false}, // the zero section of the format
+        // the range of an amount: below a trillion zloty either way
+        {"999 999 999 999,9999", "999999999999.9999", false, false},
+        {"-999 999 999 999,9999", "-999999999999.9999", false, false},
+        {"1 000 000 000 000", "0", false, true},
+        {"-1 000 000 000 000", "0", false, true},
+        {"99 999 999 999 999,9999", "0", false, true},
+        {"1x000 000 000 000", "0", false, true},
     };
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(c.text);

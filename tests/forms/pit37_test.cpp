@@ -324,7 +324,10 @@ TEST_F(Pit37, SetFieldIgnoresNegativeUnchangedAndStateDependentPositions) {
     auto m = Return(1, {{"P35", "100.00"}});
     m->SetField(35, Zl("-5.00"));
     m->SetField(35, Zl("100.00"));
+    m->SetField(35, kAmountLimit + Money::FromRaw(1));
     EXPECT_EQ(m->GetPole(35), Zl("100.00"));
+    m->SetField(43, kAmountLimit);
+    EXPECT_EQ(m->GetPole(43), kAmountLimit);
     m->SetField(96, Zl("50.00")); // jointly: PIT/D amounts are not entered here
     EXPECT_EQ(m->GetPole(96), Money());
     EXPECT_TRUE(messages.entries.empty());
@@ -340,6 +343,31 @@ TEST_F(Pit37, SetFieldIgnoresNegativeUnchangedAndStateDependentPositions) {
     EXPECT_TRUE(m->IsEmpty(200));
     m->SetEmpty(200, false);
     EXPECT_TRUE(m->IsEmpty(200));
+}
+
+TEST_F(Pit37, StoredValueFindingLastsUntilThePositionIsGiven) {
+    const int id = Couple(0);
+    InsertForm("Pit37", id, {{"P35", "100.00"}, {"P36", "10.00"}, {"P39", "5.00"}});
+    ASSERT_TRUE(dm->Exec("UPDATE Pit37 SET P35='12.50', P102=? WHERE PodatId=?",
+                         {qlonglong(kAmountLimit.Raw()) + 1, id}));
+    auto m = Loaded(id);
+    const QString badAmount = U("Nieprawidłowy zapis kwoty");
+    const QString beyond = U("Kwota poza zakresem");
+    const Findings found{{35, badAmount}, {102, beyond}, {35, kCheckRow}};
+    m->Check();
+    EXPECT_EQ(ErrorsOf(*dm), found);
+    m->SetEmpty(35, true); // as the editor passes on the empty control
+    m->Check();
+    EXPECT_EQ(ErrorsOf(*dm), found);
+    m->SetEmpty(35, false); // typed 0: given
+    m->SetField(102, Zl("1.00"));
+    m->Check();
+    EXPECT_EQ(ErrorsOf(*dm), Findings{});
+    m->SetEmpty(102, false);
+    ASSERT_TRUE(m->Save());
+    EXPECT_FALSE(Column("Pit37", "P35", id).isNull());
+    EXPECT_EQ(Column("Pit37", "P35", id).toLongLong(), 0);
+    EXPECT_EQ(Column("Pit37", "P102", id).toLongLong(), RawZl("1.00"));
 }
 
 TEST_F(Pit37, PrintsByThePositionsRules) {
