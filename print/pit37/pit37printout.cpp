@@ -16,7 +16,8 @@ void RegisterPit37Printout() {
     printouts::Register(
         kPit37, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
             auto printout = std::make_unique<Pit37Printout>(dm);
-            if (!printout->model.Load(target.podatId))
+            const bool loaded = printout->model.Load(target.podatId);
+            if (!LoadedWithRow(printout->model, loaded, kPit37, target.podatId))
                 return nullptr;
             printout->formCode = kPit37;
             printout->title = "PIT-37";

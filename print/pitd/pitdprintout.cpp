@@ -18,7 +18,9 @@ void RegisterPitDPrintout() {
         kPitD, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
             auto printout = std::make_unique<PitDPrintout>(dm);
             // the attachment goes with the taxpayer's main return
-            if (!printout->model.Load(target.podatId, MainReturnOf(dm, target.podatId)))
+            const bool loaded =
+                printout->model.Load(target.podatId, MainReturnOf(dm, target.podatId));
+            if (!LoadedWithRow(printout->model, loaded, kPitD, target.podatId))
                 return nullptr;
             printout->formCode = kPitD;
             printout->title = "PIT/D";

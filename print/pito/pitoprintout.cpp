@@ -16,7 +16,8 @@ void RegisterPitOPrintout() {
     printouts::Register(
         kPitO, [](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
             auto printout = std::make_unique<PitOPrintout>(dm);
-            if (!printout->model.Load(target.podatId, target.nrZal))
+            const bool loaded = printout->model.Load(target.podatId, target.nrZal);
+            if (!LoadedWithRow(printout->model, loaded, kPitO, target.podatId))
                 return nullptr;
             printout->formCode = kPitO;
             printout->title = "PIT/O";

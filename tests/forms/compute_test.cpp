@@ -1,10 +1,14 @@
 #include "app/headless.h"
 #include "forms/compute/compute.h"
+#include "forms/pit37/pit37.h"
+#include "forms/pitd/pitd.h"
+#include "forms/pito/pito.h"
 #include "tests/forms/forms_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 namespace {
 
@@ -97,6 +101,49 @@ TEST_F(Compute, AttachmentsAsJson) {
     EXPECT_FALSE(json.contains("zal"));
     EXPECT_EQ(json["positions"].toObject()["32"].toObject()["value"].toString(), "100.00");
     EXPECT_EQ(json["positions"].toObject().size(), 25);
+}
+
+// The load itself tells whether the form's row was there, so that a row
+// deleted after the command checked for it gives "no such form row" and never
+// an empty form.
+TEST_F(Compute, LoadSaysWhetherTheFormRowWasThere) {
+    const int id = Couple(0, {{"PitO", 2}, {"PitDPod", 1}});
+    struct Case {
+        const char *table;
+        QVariantMap key;
+        std::function<std::unique_ptr<TFormModel>()> load;
+    } cases[] = {
+        {"Pit37",
+         {},
+         [&] {
+             auto m = std::make_unique<TPit37>(dm.get());
+             EXPECT_TRUE(m->Load(id));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+        {"PitO",
+         {{"NrZal", 2}},
+         [&] {
+             auto m = std::make_unique<TPitO>(dm.get());
+             EXPECT_TRUE(m->Load(id, 2));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+        {"PitD",
+         {},
+         [&] {
+             auto m = std::make_unique<TPitD>(dm.get());
+             EXPECT_TRUE(m->Load(id, 37));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+    };
+    InsertForm("PitO", id, {}, {{"NrZal", 1}}); // another attachment's row is not this one's
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_FALSE(c.load()->FormRowRead());
+        InsertForm(c.table, id, {}, c.key);
+        EXPECT_TRUE(c.load()->FormRowRead());
+        ASSERT_TRUE(dm->Exec(QString("DELETE FROM %1").arg(c.table)));
+        EXPECT_FALSE(c.load()->FormRowRead());
+    }
 }
 
 TEST_F(Compute, CommandIsRegistered) {
