@@ -142,7 +142,7 @@ TEST_F(StoreChange, CommandsForAGoneOrDifferentTaxpayerStop) {
         // Nowak deleted by another desk
         OtherProgram(dm->DatabasePath(),
                      {QString("DELETE FROM Podatnik WHERE PodatId=%1").arg(nowak),
-                      "INSERT INTO Podatnik (Nazwisko) VALUES ('Nowak')"});
+                      "INSERT INTO Podatnik (Nazwisko, Glowny) VALUES ('Nowak', 'PIT-37')"});
         messages.Clear();
         run();
         EXPECT_TRUE(edited.isEmpty());
@@ -177,7 +177,10 @@ TEST_F(StoreChange, ALostStoreStopsCommands) {
     EXPECT_EQ(messages.entries[0].kind, "error");
     EXPECT_TRUE(messages.entries[0].text.contains(path));
     EXPECT_FALSE(form->Action("Popraw")->isEnabled());
-    form->Row(TMainForm::kMainRow).edit->click();
+    EXPECT_FALSE(form->Row(TMainForm::kMainRow).edit->isEnabled());
+    commands::Register("TaxpayerAdd", [this](const CommandContext &c) { edited << c.podatId; });
+    form->Action("Dodaj")->trigger();
+    commands::Register("TaxpayerAdd", nullptr);
     EXPECT_TRUE(edited.isEmpty());
     EXPECT_EQ(messages.entries.size(), 2u);
     EXPECT_EQ(QFile(path).size(), 0);
@@ -195,6 +198,7 @@ TEST_F(StoreChange, EditorsOfAGoneTaxpayerWriteNothing) {
         EXPECT_EQ(messages.Texts(), QStringList(2, MissingTaxpayerMessage(999)));
     }
     messages.Clear();
+    ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET Imie='Jan'"));
     TPodatnikFrm taxpayer(*dm, nowak);
     TEditorFrm notes(*dm, nowak);
     ASSERT_TRUE(taxpayer.Loaded() && notes.Loaded());
