@@ -3,8 +3,10 @@
 #include "app/datafolder.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/newstorefile.h"
 #include "app/schema.h"
 #include "app/seed.h"
+#include "app/statement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,6 +104,7 @@ bool TDM::Fail(const QString &message) {
     fatalError_ = message;
     if (db_.isOpen())
         db_.close();
+    commitHooked_ = false;
     return false;
 }
 
@@ -108,43 +113,51 @@ bool TDM::Connect(bool createIfMissing) {
     if (folder_.isEmpty() || !dir.isDir())
         return Fail(QString::fromUtf8("Folder danych nie istnieje: ") + folder_);
     const QString path = DatabasePath();
-    const bool exists = QFileInfo::exists(path);
-    if (!exists && !createIfMissing)
-        return Fail(QString::fromUtf8("Brak bazy danych: ") + path);
+    // the file is recognised before anything is written to it
+    storecheck::Verdict store = storecheck::Inspect(path);
+    const bool creating = store.kind == storecheck::Kind::Missing && createIfMissing;
+    if (store.kind != storecheck::Kind::Ours && !creating)
+        return Fail(store.why);
     {
         QTemporaryFile probe(QDir(folder_).filePath("ulvo-probe-XXXXXX"));
         if (!probe.open())
             return Fail(QString::fromUtf8("Nie można zapisywać w folderze danych: ") + folder_);
     }
-    if (exists && !QFileInfo(path).isWritable())
+    if (creating) {
+        if (!BuildNewStore())
+            return false;
+        created_ = true;
+        store = storecheck::Inspect(path);
+    }
+    if (store.kind != storecheck::Kind::Ours)
+        return Fail(store.why);
+    if (!QFileInfo(path).isWritable())
         return Fail(QString::fromUtf8("Nie można zapisywać w pliku bazy danych: ") + path);
+    return OpenStore(store);
+}
 
-    db_ = QSqlDatabase::addDatabase("QSQLITE", connection_);
+bool TDM::OpenStore(const storecheck::Verdict &store) {
+    const QString path = DatabasePath();
+    if (!db_.isValid())
+        db_ = QSqlDatabase::addDatabase("QSQLITE", connection_);
     db_.setDatabaseName(path);
     db_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
     if (!db_.open())
         return Fail(QString::fromUtf8("Nie można otworzyć bazy danych ") + path + ": " +
                     db_.lastError().text());
-    QSqlQuery q(db_);
-    if (!q.exec("PRAGMA user_version") || !q.next())
+    // the file may have been exchanged since it was recognised
+    const int applicationId = Scalar("PRAGMA application_id").toInt();
+    const int version = Scalar("PRAGMA user_version").toInt();
+    if (version != store.version || applicationId != (store.legacy ? 0 : schema::kApplicationId))
         return Fail(QString::fromUtf8("Plik nie jest bazą danych programu: ") + path);
-    const int version = q.value(0).toInt();
-    q.finish();
-    if (version > schema::kVersion)
-        return Fail(QString::fromUtf8("Baza danych ") + path +
-                    QString::fromUtf8(" pochodzi z nowszej wersji programu (wersja schematu %1).")
-                        .arg(version));
+    QSqlQuery q(db_);
     if (!q.exec("PRAGMA journal_mode=DELETE") || !q.exec("PRAGMA synchronous=FULL"))
         return Fail(QString::fromUtf8("Nie można otworzyć bazy danych ") + path + ": " +
                     q.lastError().text());
     q.finish();
-    if (!exists || (version == 0 && db_.tables().isEmpty())) {
-        if (!CreateStore())
-            return false;
-        created_ = true;
-    } else if (version >= 1 && version < schema::kVersion && !UpgradeStore(version)) {
+    if ((store.legacy || version < schema::kVersion) && !UpgradeStore(version))
         return false;
-    }
+    stamp_ = Stamp();
     return true;
 }
 
@@ -162,33 +175,132 @@ bool TDM::UpgradeStore(int version) {
     return true;
 }
 
-bool TDM::CreateStore() {
-    if (!db_.transaction())
-        return Fail(db_.lastError().text());
-    QSqlQuery q(db_);
+bool TDM::BuildNewStore() {
+    TNewStoreFile::SweepUnfinished(folder_);
+    TNewStoreFile file(folder_);
+    QString error = file.ErrorString();
+    bool ok = file.IsOpen();
+    {
+        const QString name = connection_ + "-new";
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(file.Path());
+        if (ok && !db.open()) {
+            ok = false;
+            error = db.lastError().text();
+        }
+        ok = ok && CreateStore(db, &error);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (ok && !file.Publish(DatabasePath())) {
+        ok = false;
+        error = file.ErrorString();
+    }
+    if (!ok)
+        return Fail(QString::fromUtf8("Nie można utworzyć bazy danych ") + DatabasePath() + ": " +
+                    error);
+    return true;
+}
+
+bool TDM::CreateStore(QSqlDatabase &db, QString *error) {
+    QSqlQuery q(db);
+    if (!q.exec("PRAGMA journal_mode=DELETE") || !db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
     QStringList statements;
     for (const schema::Table &t : schema::Tables())
         statements << schema::CreateStatements(t);
     statements << "CREATE INDEX NazwiskoImie ON Podatnik (Nazwisko, Imie)"
                << "CREATE INDEX Kwoty_Pole ON Kwoty (PodatId, Rodz, Pit, NrZal, Pole)"
-               << QString("PRAGMA user_version=%1").arg(schema::kVersion);
+               << QString("PRAGMA user_version=%1").arg(schema::kVersion)
+               << QString("PRAGMA application_id=%1").arg(schema::kApplicationId);
     for (const QString &sql : statements) {
         if (!q.exec(sql)) {
-            const QString error = q.lastError().text();
-            db_.rollback();
-            return Fail(QString::fromUtf8("Nie można utworzyć bazy danych ") + DatabasePath() +
-                        ": " + error);
+            *error = q.lastError().text();
+            db.rollback();
+            return false;
         }
     }
-    QString seedError;
-    if (!seed::Fill(db_, &seedError)) {
-        db_.rollback();
-        return Fail(QString::fromUtf8("Nie można utworzyć bazy danych ") + DatabasePath() + ": " +
-                    seedError);
+    q.finish();
+    if (!seed::Fill(db, error)) {
+        db.rollback();
+        return false;
     }
-    if (!db_.commit())
-        return Fail(db_.lastError().text());
+    if (!db.commit()) {
+        *error = db.lastError().text();
+        return false;
+    }
     return true;
+}
+
+int TDM::CountCommit(void *module) {
+    ++static_cast<TDM *>(module)->ownCommits_;
+    return 0; // the commit goes on
+}
+
+TDM::StoreStamp TDM::Stamp() {
+    StoreStamp s;
+    const QByteArray path = QFile::encodeName(DatabasePath());
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) {
+        s.exists = true;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.size = st.st_size;
+        s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    QFile file(DatabasePath());
+    if (file.open(QIODevice::ReadOnly) && file.seek(24)) {
+        const QByteArray counter = file.read(4); // the header's file change counter
+        for (char c : counter)
+            s.changeCounter = (s.changeCounter << 8) | quint8(c);
+    }
+    s.dataVersion = Scalar("PRAGMA data_version").toLongLong();
+    s.ownCommits = ownCommits_;
+    if (sqlite3 *engine = EngineHandle(db_); engine && !commitHooked_) {
+        sqlite3_commit_hook(engine, &TDM::CountCommit, this);
+        commitHooked_ = true;
+    }
+    return s;
+}
+
+bool TDM::StillTheSame(const StoreStamp &now) const {
+    if (!now.exists || now.device != stamp_.device || now.inode != stamp_.inode)
+        return false; // replaced, or gone: the connection reads a file nobody else sees
+    if (now.dataVersion != stamp_.dataVersion)
+        return false; // another connection committed
+    // Otherwise only this connection's commits changed the file, each counted
+    // once in its header (one that changed nothing is not); anything else
+    // rewrote the file behind the engine.
+    const qint64 own = now.ownCommits - stamp_.ownCommits;
+    const qint64 counted = qint64(now.changeCounter) - qint64(stamp_.changeCounter);
+    if (counted < 0 || counted > own)
+        return false;
+    return own > 0 || (now.size == stamp_.size && now.mtimeNs == stamp_.mtimeNs);
+}
+
+TDM::StoreChange TDM::CheckStore() {
+    if (!db_.isOpen() && !lost_)
+        return StoreChange::None; // never connected: nothing to follow
+    if (db_.isOpen()) {
+        const StoreStamp now = Stamp();
+        if (StillTheSame(now)) {
+            stamp_ = now;
+            return StoreChange::None;
+        }
+        ++generation_;
+        db_.close();
+        commitHooked_ = false;
+    }
+    open_.clear();
+    created_ = false;
+    lost_ = !Connect(false);
+    if (lost_)
+        return StoreChange::Lost;
+    OpenDataStore();
+    return StoreChange::Reloaded;
 }
 
 const QStringList &TDM::OpenOrder() {

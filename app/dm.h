@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/money.h"
+#include "app/storecheck.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -38,11 +39,23 @@ class TDM {
     TDM &operator=(const TDM &) = delete;
 
     // Connects to Ulvo2007.db in the data folder. A folder without a database
-    // is a first run when createIfMissing: a new store is made (Created()).
-    // Returns false, with FatalError() naming the folder or file, when the
-    // folder is missing or cannot be written, the file is not a database or
-    // its schema is newer than this program's; nothing is changed then.
+    // is a first run when createIfMissing: a new store is built beside it and
+    // put in place whole (Created()). Returns false, with FatalError() naming
+    // the folder or file, when the folder is missing or cannot be written, or
+    // the file is not this program's store of a version it reads (a file of
+    // zero bytes included); nothing is written to the file then.
     bool Connect(bool createIfMissing);
+
+    // Whether another program changed or replaced the store since it was last
+    // looked at (the engine's count of other connections' commits, the file's
+    // identity, size and time). A changed store is connected and its tables
+    // opened again (Reloaded); Lost when it can no longer be opened
+    // (FatalError() says why).
+    enum class StoreChange { None, Reloaded, Lost };
+    StoreChange CheckStore();
+    // Counts the reconnections: what was read or prepared under another
+    // generation belongs to a store that is gone.
+    int Generation() const { return generation_; }
     bool Created() const { return created_; }
     QString FatalError() const { return fatalError_; }
     QString DataFolder() const { return folder_; }
@@ -110,8 +123,21 @@ class TDM {
     const std::vector<TBlad> &Errors() const { return bledy_; }
 
   private:
+    struct StoreStamp {
+        bool exists = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, mtimeNs = 0;
+        quint32 changeCounter = 0;
+        qint64 dataVersion = 0, ownCommits = 0;
+    };
+
     bool Fail(const QString &message);
-    bool CreateStore();
+    bool OpenStore(const storecheck::Verdict &store);
+    bool BuildNewStore();
+    static bool CreateStore(QSqlDatabase &db, QString *error);
+    static int CountCommit(void *module);
+    StoreStamp Stamp();
+    bool StillTheSame(const StoreStamp &now) const;
     // Brings a store of an older schema version up to date in one transaction.
     bool UpgradeStore(int version);
     bool FirstNameOfSex(const QString &name, const QString &sex);
@@ -126,6 +152,11 @@ class TDM {
     QString connection_;
     QSqlDatabase db_;
     bool created_ = false;
+    StoreStamp stamp_;
+    int generation_ = 0;
+    bool lost_ = false; // the store could not be opened again after a change
+    qint64 ownCommits_ = 0;
+    bool commitHooked_ = false;
     QString fatalError_;
     QString lastError_;
     std::set<QString> open_;

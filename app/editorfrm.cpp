@@ -1,6 +1,7 @@
 #include "app/editorfrm.h"
 
 #include "app/dm.h"
+#include "app/globals.h"
 #include "app/icons.h"
 #include "app/messages.h"
 
@@ -36,6 +37,9 @@ TEditorFrm::TEditorFrm(TDM &dm, int podatId, QWidget *parent)
         setWindowTitle(
             ("Notatki - " + q.value(0).toString() + " " + q.value(1).toString()).trimmed());
         notes = q.value(2).toString();
+        loaded_ = true;
+    } else {
+        ShowWarning(MissingTaxpayerMessage(podatId_));
     }
     if (Qt::mightBeRichText(notes))
         editor_->setHtml(notes);
@@ -228,8 +232,14 @@ void TEditorFrm::RefreshStatus() {
 }
 
 bool TEditorFrm::Save() {
-    if (!dm_.Exec("UPDATE Podatnik SET Notatki=? WHERE PodatId=?", {editor_->toHtml(), podatId_})) {
+    QSqlQuery q(dm_.Db());
+    if (!dm_.Exec(q, "UPDATE Podatnik SET Notatki=? WHERE PodatId=?",
+                  {editor_->toHtml(), podatId_})) {
         ShowError(dm_.LastError());
+        return false;
+    }
+    if (q.numRowsAffected() == 0) {
+        ShowError(MissingTaxpayerMessage(podatId_)); // the taxpayer left the register meanwhile
         return false;
     }
     editor_->document()->setModified(false);

@@ -23,6 +23,8 @@ class TEditorFrm : public QDialog {
     QLabel *PositionPanel() const { return position_; }
     QLabel *ModifiedPanel() const { return modified_; }
     bool Save(); // false when the notes could not be written
+    // False (after the warning) when the taxpayer is not in the register.
+    bool Loaded() const { return loaded_; }
 
   protected:
     void done(int result) override;
@@ -51,4 +53,5 @@ class TEditorFrm : public QDialog {
             *italic_ = nullptr, *underline_ = nullptr, *left_ = nullptr, *centre_ = nullptr,
             *right_ = nullptr, *bullets_ = nullptr, *close_ = nullptr;
     bool closing_ = false;
+    bool loaded_ = false;
 };

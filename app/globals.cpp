@@ -204,6 +204,13 @@ QString MissingTaxpayerMessage(int podatId) {
     return "Brak podatnika [PodatId = [" + QString::number(podatId) + "].";
 }
 
+QString MissingFormMessage(int formCode, int podatId) {
+    const QString symbol = formCode >= 0 && formCode < kFormCount ? FormSymbols[formCode] : "";
+    return QString::fromUtf8("Brak formularza %1 podatnika [PodatId = %2]")
+        .arg(symbol)
+        .arg(podatId);
+}
+
 void ResetFieldHint(FieldHint &hint) {
     hint = FieldHint{};
 }

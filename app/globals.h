@@ -68,6 +68,8 @@ QString FieldControlName(int position);
 QByteArray EncodeLineBreaks(const QByteArray &text);
 QString UndefinedFieldMessage(const QString &routine, int position);
 QString MissingTaxpayerMessage(int podatId);
+// The form of a taxpayer has no row: it was never saved, or it is gone.
+QString MissingFormMessage(int formCode, int podatId);
 
 // The live hint of one model field: font colour (0 default, 255 red for an
 // invalid value, 65280 green for an amount a limit cut), text, show flag.

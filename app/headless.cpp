@@ -2,9 +2,9 @@
 
 #include "app/datafolder.h"
 #include "app/dm.h"
+#include "app/storecheck.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 #include <map>
 
@@ -26,9 +26,15 @@ int Init(const QString &folder, const QStringList &args) {
         Print(stderr, "Użycie: Ulvo2006 [--data DIR] init");
         return kUsage;
     }
-    if (QFileInfo::exists(datafolder::DatabasePath(folder))) {
-        Print(stderr,
-              QString::fromUtf8("Baza danych już istnieje: ") + datafolder::DatabasePath(folder));
+    // whatever is there already is left alone, a file of zero bytes included
+    const QString path = datafolder::DatabasePath(folder);
+    const storecheck::Verdict existing = storecheck::Inspect(path);
+    if (existing.kind == storecheck::Kind::Ours || existing.kind == storecheck::Kind::Newer) {
+        Print(stderr, QString::fromUtf8("Baza danych już istnieje: ") + path);
+        return kStoreError;
+    }
+    if (existing.kind != storecheck::Kind::Missing) {
+        Print(stderr, existing.why);
         return kStoreError;
     }
     QDir().mkpath(folder);

@@ -94,14 +94,16 @@ void TMainForm::BuildActions() {
     dodaj_ = make("Dodaj", "&Dodaj", &TMainForm::DodajClick);
     popraw_ = make("Popraw", "&Popraw", &TMainForm::PoprawClick);
     usun_ = make("Usun", QString::fromUtf8("&Usuń"), &TMainForm::UsunClick);
-    przelew_ = make("Przelew", "P&rzelew", [this] { RunCommand("Transfer"); });
+    przelew_ =
+        make("Przelew", "P&rzelew", [this] { RunCommand("Transfer", StoreUse::TaxpayerCommand); });
     kopiuj_ = make("Kopiuj", "Kopiuj", &TMainForm::KopiujClick);
     notatki_ = make("Notatki", "No&tatki", [this] {
-        RunCommand("Notes");
+        RunCommand("Notes", StoreUse::TaxpayerCommand);
         ShowNotes();
     });
     zamknij_ = make("Zamknij", "&Zamknij", &QWidget::close);
-    eksport_ = make("Eksport", "&Eksport wybranych zestawów", [this] { RunCommand("ExportSets"); });
+    eksport_ = make("Eksport", "&Eksport wybranych zestawów",
+                    [this] { RunCommand("ExportSets", StoreUse::TaxpayerCommand); });
     cieniowanie_ = make("Cieniowanie", "Cieniowanie", &TMainForm::CieniowanieClick);
     copyFromGrid_ = make("KopiujDane", "Kopiuj dane podatnika", &TMainForm::KopiujClick);
     for (int r = 0; r < kRows; ++r) {
@@ -315,6 +317,37 @@ void TMainForm::ReloadRegister(int keepId) {
     ShowNotes();
 }
 
+QString TMainForm::CurrentPerson() const {
+    const int row = grid_->selectionModel()->currentIndex().row();
+    return model_->data(model_->index(row, TRegisterModel::Nazwisko), Qt::DisplayRole).toString() +
+           '\n' +
+           model_->data(model_->index(row, TRegisterModel::Imie), Qt::DisplayRole).toString();
+}
+
+bool TMainForm::FollowStore(StoreUse use) {
+    const int id = CurrentId();
+    const QString person = CurrentPerson();
+    const TDM::StoreChange change = dm_.CheckStore();
+    if (change == TDM::StoreChange::None)
+        return true;
+    ReloadRegister(id);
+    RefreshRegisterButtons();
+    RefreshFormActions();
+    if (change == TDM::StoreChange::Lost) {
+        // once on activation (its message box activates the window again), at every command
+        if (use != StoreUse::Activation || !storeLost_)
+            ShowError(dm_.FatalError());
+        storeLost_ = true;
+        return false;
+    }
+    storeLost_ = false;
+    if (use != StoreUse::TaxpayerCommand || id == 0 ||
+        (CurrentId() == id && CurrentPerson() == person))
+        return true;
+    ShowWarning(MissingTaxpayerMessage(id));
+    return false;
+}
+
 void TMainForm::ShowNotes() {
     const QString text =
         dm_.Scalar("SELECT Notatki FROM Podatnik WHERE PodatId=?", {CurrentId()}).toString();
@@ -359,6 +392,7 @@ void TMainForm::RefreshFormActions() {
 
 bool TMainForm::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate) {
+        FollowStore(StoreUse::Activation);
         dm_.OpenTable("aPodatnik");
         RefreshRegisterButtons();
         RefreshFormActions();
@@ -370,7 +404,9 @@ void TMainForm::closeEvent(QCloseEvent *e) {
     e->accept();
 }
 
-void TMainForm::RunCommand(const QString &name) {
+void TMainForm::RunCommand(const QString &name, StoreUse use) {
+    if (!FollowStore(use))
+        return;
     const CommandHandler *handler = commands::Find(name);
     if (!handler) {
         ShowWarning(QString::fromUtf8("Ta funkcja nie jest jeszcze dostępna."));
@@ -395,6 +431,8 @@ CommandContext TMainForm::Context(int row) const {
 }
 
 void TMainForm::DodajClick() {
+    if (!FollowStore(StoreUse::Command))
+        return;
     const int current = CurrentId();
     const int lastBefore = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
     RunCommand("TaxpayerAdd");
@@ -405,13 +443,17 @@ void TMainForm::DodajClick() {
 }
 
 void TMainForm::PoprawClick() {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
     const int id = CurrentId();
-    RunCommand("TaxpayerEdit");
+    RunCommand("TaxpayerEdit", StoreUse::TaxpayerCommand);
     ReloadRegister(id);
     RefreshFormActions();
 }
 
 void TMainForm::UsunClick() {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
     const int id = CurrentId();
     if (id == 0)
         return;
@@ -422,6 +464,8 @@ void TMainForm::UsunClick() {
 }
 
 void TMainForm::KopiujClick() {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
     const int id = CurrentId();
     if (id == 0)
         return;
@@ -490,6 +534,8 @@ std::optional<CommandContext> TMainForm::Target(int row) {
 }
 
 void TMainForm::EditClick(int row) {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
     const std::optional<CommandContext> target = Target(row);
     if (!target)
         return;
@@ -504,6 +550,8 @@ void TMainForm::EditClick(int row) {
 }
 
 void TMainForm::FormAction(int row, PrintMode mode) {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
     const std::optional<CommandContext> target = Target(row);
     if (!target)
         return;

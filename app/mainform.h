@@ -44,6 +44,12 @@ class TMainForm : public QMainWindow {
     void RefreshRegisterButtons();
     void RefreshFormActions();
     void ReloadRegister(int keepId);
+    // Notices a store that another program changed or replaced since it was
+    // last used and reads the register again. False when a command must not go
+    // on: the store cannot be opened any more, or the taxpayer the user chose
+    // for a TaxpayerCommand is no longer in the register as he was.
+    enum class StoreUse { Activation, Command, TaxpayerCommand };
+    bool FollowStore(StoreUse use);
 
   protected:
     bool event(QEvent *event) override;
@@ -69,7 +75,9 @@ class TMainForm : public QMainWindow {
     void NipSearchClick();
     void EditClick(int row);
     void FormAction(int row, PrintMode mode);
-    void RunCommand(const QString &name);
+    void RunCommand(const QString &name, StoreUse use = StoreUse::Command);
+    // Surname and first name of the current register row.
+    QString CurrentPerson() const;
     // The attachment number for a row's action: 1, the chooser's choice, 0 to stop.
     int AttachmentNumber(int row);
     CommandContext Context(int row) const;
@@ -90,4 +98,5 @@ class TMainForm : public QMainWindow {
             *cieniowanie_ = nullptr, *copyFromGrid_ = nullptr;
     std::array<ActionRow, kRows> rows_{};
     QString mainSymbol_ = "PIT-37";
+    bool storeLost_ = false; // the loss has been reported
 };

@@ -11,6 +11,8 @@
 namespace schema {
 
 constexpr int kVersion = 2; // PRAGMA user_version of a store this program writes
+// PRAGMA application_id of every store this program makes or upgrades ("Ulvo")
+constexpr int kApplicationId = 0x556C766F;
 
 enum class ColType {
     Auto,     // auto-increment key, never reused
@@ -46,8 +48,9 @@ const Table *Find(const QString &name); // by SQL name, letter case ignored
 // CREATE TABLE and CREATE UNIQUE INDEX statements of one table (SQLite dialect).
 QStringList CreateStatements(const Table &t);
 
-// Brings a store of an older schema version (1 or later) up to kVersion, within
-// the caller's transaction; the reason when a step fails.
+// Brings a store of an older schema version (1 or later) up to kVersion and
+// marks it with the application id, within the caller's transaction; the
+// reason when a step fails.
 bool Upgrade(QSqlDatabase &db, int fromVersion, QString *error);
 
 } // namespace schema

@@ -29,9 +29,12 @@ bool Upgrade(QSqlDatabase &db, int fromVersion, QString *error) {
         if (step.version > fromVersion && !step.run(db, error))
             return false;
     QSqlQuery q(db);
-    if (!q.exec(QString("PRAGMA user_version=%1").arg(kVersion))) {
-        *error = q.lastError().text();
-        return false;
+    for (const QString &sql : {QString("PRAGMA user_version=%1").arg(kVersion),
+                               QString("PRAGMA application_id=%1").arg(kApplicationId)}) {
+        if (!q.exec(sql)) {
+            *error = q.lastError().text();
+            return false;
+        }
     }
     return true;
 }

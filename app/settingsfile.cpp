@@ -1,6 +1,7 @@
 #include "app/settingsfile.h"
 
 #include "app/globals.h"
+#include "app/messages.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,7 +23,7 @@ ProgramSettings ProgramSettings::Read() {
     return s;
 }
 
-void ProgramSettings::Write() const {
+bool ProgramSettings::Write() const {
     QSettings ini(Path(), QSettings::IniFormat);
     ini.setValue("Form/Top", bounds.top());
     ini.setValue("Form/Left", bounds.left());
@@ -32,6 +33,12 @@ void ProgramSettings::Write() const {
     ini.setValue("Config/Uproszczone", simplified);
     ini.setValue("Font/Size", fontSize);
     ini.setValue("Font/Name", fontName);
+    // the file is replaced whole; a write that fails leaves the old one
+    ini.sync();
+    if (ini.status() == QSettings::NoError)
+        return true;
+    ShowError(QString::fromUtf8("Nie można zapisać ustawień programu w pliku %1.").arg(Path()));
+    return false;
 }
 
 void ProgramSettings::ApplyToGlobals() const {

@@ -14,7 +14,8 @@ struct ProgramSettings {
 
     static QString Path();
     static ProgramSettings Read();
-    void Write() const;
+    // False, after the error message, when the file cannot be written.
+    bool Write() const;
     // Copies the print options into the global settings, and back.
     void ApplyToGlobals() const;
     void TakeFromGlobals();

@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "app/messages.h"
+
 #include <QSettings>
 
 void TWindow::SetBounds(const QRect &r) {
@@ -23,11 +25,17 @@ bool TWindow::LoadPlacement() {
     return true;
 }
 
-void TWindow::SavePlacement() const {
+bool TWindow::SavePlacement() const {
     QSettings settings("Vostrel", application_);
     settings.beginGroup(WindowName);
     settings.setValue("Left", left_);
     settings.setValue("Top", top_);
     settings.setValue("Width", Width);
     settings.setValue("Height", Height);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    ShowWarning(QString::fromUtf8("Nie można zapisać położenia okna %1 w pliku %2.")
+                    .arg(WindowName, settings.fileName()));
+    return false;
 }

@@ -21,7 +21,8 @@ class TWindow {
 
     // Reads the stored placement; false (and nothing changed) when there is none.
     bool LoadPlacement();
-    void SavePlacement() const;
+    // False, after a warning, when the placement cannot be written.
+    bool SavePlacement() const;
 
   private:
     QString application_;

@@ -14,16 +14,22 @@ void RegisterRegisterWindows(TDM &dm) {
     commands::Register("TaxpayerAdd",
                        [d](const CommandContext &c) { TPodatnikFrm(*d, 0, c.parent).exec(); });
     commands::Register("TaxpayerEdit", [d](const CommandContext &c) {
-        if (c.podatId)
-            TPodatnikFrm(*d, c.podatId, c.parent).exec();
+        if (!c.podatId)
+            return;
+        TPodatnikFrm f(*d, c.podatId, c.parent);
+        if (f.Loaded())
+            f.exec();
     });
     commands::Register("TaxOffices",
                        [d](const CommandContext &c) { TUrzedyTbl(*d, c.parent).Run(); });
     commands::Register("Defaults",
                        [d](const CommandContext &c) { TDomyslneFrm(*d, c.parent).exec(); });
     commands::Register("Notes", [d](const CommandContext &c) {
-        if (c.podatId)
-            TEditorFrm(*d, c.podatId, c.parent).exec();
+        if (!c.podatId)
+            return;
+        TEditorFrm f(*d, c.podatId, c.parent);
+        if (f.Loaded())
+            f.exec();
     });
     commands::Register("PrintFont", [](const CommandContext &c) { TFontForm(c.parent).exec(); });
     commands::Register("PrintCorrections",

@@ -89,7 +89,7 @@ TPodatnikFrm::TPodatnikFrm(TDM &dm, int podatId, QWidget *parent)
     layout->addWidget(BuildSide());
     dm_.OpenTable("Urzedy");
     if (podatId_)
-        LoadExisting();
+        loaded_ = LoadExisting();
     else
         LoadNew();
     RefreshAvailability();
@@ -413,11 +413,11 @@ void TPodatnikFrm::LoadNew() {
     FillOfficeList(office);
 }
 
-void TPodatnikFrm::LoadExisting() {
+bool TPodatnikFrm::LoadExisting() {
     QSqlQuery q(dm_.Db());
     if (!dm_.Exec(q, "SELECT * FROM Podatnik WHERE PodatId=?", {podatId_}) || !q.next()) {
-        LoadNew();
-        return;
+        ShowWarning(MissingTaxpayerMessage(podatId_));
+        return false;
     }
     const QSqlRecord r = q.record();
     for (auto [p, m] : {std::pair<PersonBoxes *, QString>{&Taxpayer, ""}, {&Spouse, "M"}}) {
@@ -444,6 +444,7 @@ void TPodatnikFrm::LoadExisting() {
         }
     }
     FillOfficeList(r.value("UrzadId").toInt());
+    return true;
 }
 
 PersonBoxes *TPodatnikFrm::OwnerOf(QLineEdit *box) {
@@ -568,12 +569,15 @@ bool TPodatnikFrm::Save() {
         values << NipBoxText(p->NIP) << DigitsBoxText(p->Pesel) << DigitsBoxText(p->Konto)
                << (date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant());
     }
+    QSqlQuery q(dm_.Db());
     if (podatId_) {
         values << podatId_;
-        return dm_.Exec("UPDATE Podatnik SET " + columns.join("=?, ") + "=? WHERE PodatId=?",
-                        values);
+        if (!dm_.Exec(q, "UPDATE Podatnik SET " + columns.join("=?, ") + "=? WHERE PodatId=?",
+                      values))
+            return false;
+        vanished_ = q.numRowsAffected() == 0;
+        return !vanished_;
     }
-    QSqlQuery q(dm_.Db());
     if (!dm_.Exec(q,
                   "INSERT INTO Podatnik (" + columns.join(", ") + ") VALUES (" +
                       QStringList(columns.size(), "?").join(", ") + ")",
@@ -587,7 +591,8 @@ void TPodatnikFrm::PostBtnClick() {
     if (!Validate())
         return;
     if (!Save()) {
-        ShowError(dm_.LastError()); // the window stays open with what was typed
+        // the window stays open with what was typed
+        ShowError(vanished_ ? MissingTaxpayerMessage(podatId_) : dm_.LastError());
         return;
     }
     accept();

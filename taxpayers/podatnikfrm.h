@@ -49,6 +49,8 @@ class TPodatnikFrm : public QDialog {
     TPodatnikFrm(TDM &dm, int podatId, QWidget *parent = nullptr);
     ~TPodatnikFrm() override;
     int PodatId() const { return podatId_; }
+    // False (after the warning) when the taxpayer to correct is not in the register.
+    bool Loaded() const { return loaded_; }
 
     PersonBoxes Taxpayer, Spouse;
     QTabWidget *Pages = nullptr;
@@ -76,7 +78,7 @@ class TPodatnikFrm : public QDialog {
     void FillOfficeList(int selectId);
     int SelectedOfficeId() const;
     void LoadNew();
-    void LoadExisting();
+    bool LoadExisting();
     void BoxLeft(QLineEdit *box);
     void CompleteAddress(PersonBoxes &p, QLineEdit *box);
     bool Validate();
@@ -87,5 +89,7 @@ class TPodatnikFrm : public QDialog {
 
     TDM &dm_;
     int podatId_;
+    bool loaded_ = true;
+    bool vanished_ = false; // the corrected taxpayer left the register meanwhile
     TPodzial *podzial_;
 };

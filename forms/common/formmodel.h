@@ -50,6 +50,8 @@ class TFormModel : public TIdentity {
     const QString &SaveError() const { return saveError_; }
     // Everything that Save writes, as values: equal images, nothing to save.
     QVariantList Image() const;
+    // Whether the last Load found the form's own row (a form never saved has none).
+    bool FormRowRead() const { return formRowRead_; }
 
     void SetField(int n, Money value);
     Money GetPole(int n) const;
@@ -108,6 +110,7 @@ class TFormModel : public TIdentity {
 
     std::shared_ptr<TQueryCache> queries_;
     int podatId_ = 0;
+    bool formRowRead_ = false;
     int nrZal_ = 1;
     QString saveError_;
     int filingKind_ = 0;

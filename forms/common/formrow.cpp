@@ -23,6 +23,7 @@ QVariant BoolToSql(bool flag) {
 } // namespace
 
 bool TFormModel::BeginLoad(int podatId) {
+    formRowRead_ = false;
     TaxpayerRow row;
     if (!ReadTaxpayer(*queries_, podatId, &row)) {
         ShowWarning(MissingTaxpayerMessage(podatId));
@@ -95,6 +96,7 @@ bool TFormModel::ReadFormRow() {
         }
     }
     queries_->Done(found);
+    formRowRead_ = true;
     return true;
 }
 

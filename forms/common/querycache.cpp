@@ -4,11 +4,23 @@
 
 #include <QSqlDatabase>
 
-TQueryCache::TQueryCache(TDM &dm) : dm_(dm) {}
+TQueryCache::TQueryCache(TDM &dm) : dm_(dm), generation_(dm.Generation()) {}
 
 TQueryCache::~TQueryCache() = default;
 
+void TQueryCache::ForgetOldStore() {
+    if (generation_ == dm_.Generation())
+        return;
+    generation_ = dm_.Generation();
+    queries_.clear();
+    taxpayer_.reset();
+    namesRead_ = false;
+    female_.clear();
+    male_.clear();
+}
+
 TStatement *TQueryCache::Run(const QString &sql, const QVariantList &values) {
+    ForgetOldStore();
     std::unique_ptr<TStatement> &q = queries_[sql];
     if (!q) {
         q = std::make_unique<TStatement>(EngineHandle(dm_.Db()), sql);
@@ -30,6 +42,7 @@ void TQueryCache::Done(TStatement *query) {
 }
 
 bool TQueryCache::IsFirstName(const QString &name, const QString &sex) {
+    ForgetOldStore();
     if (!namesRead_) {
         namesRead_ = true;
         if (TStatement *q = Run("SELECT Imie, Plec FROM Imiona", {})) {

@@ -38,7 +38,12 @@ class TQueryCache {
 
   private:
     friend class TReadTransaction;
+    // Statements and names of a store the data module has since reconnected
+    // from are dropped.
+    void ForgetOldStore();
+
     TDM &dm_;
+    int generation_;
     int reading_ = 0;
     std::optional<TaxpayerRow> taxpayer_;
     std::map<QString, std::unique_ptr<TStatement>> queries_;

@@ -1,6 +1,7 @@
 #include "forms/compute/compute.h"
 
 #include "app/dm.h"
+#include "app/globals.h"
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
@@ -18,6 +19,14 @@ using Request = FormRequest;
 
 using Loader = std::function<std::unique_ptr<TFormModel>(TDM &, const Request &)>;
 
+// The loaded model, or nothing when the taxpayer or the form's row is gone:
+// a row deleted after the check must not give an empty form.
+std::unique_ptr<TFormModel> Loaded(std::unique_ptr<TFormModel> model, bool loaded) {
+    if (!loaded || !model->FormRowRead())
+        return nullptr;
+    return model;
+}
+
 // A form the command computes: its symbol, whether its attachments are
 // numbered, and how its model is loaded.
 struct ComputedForm {
@@ -31,20 +40,20 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT-37", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPit37>(&dm);
-             m->Load(r.podatId);
-             return std::unique_ptr<TFormModel>(std::move(m));
+             const bool loaded = m->Load(r.podatId);
+             return Loaded(std::move(m), loaded);
          }},
         {"PIT/O", true,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPitO>(&dm);
-             m->Load(r.podatId, r.nrZal);
-             return std::unique_ptr<TFormModel>(std::move(m));
+             const bool loaded = m->Load(r.podatId, r.nrZal);
+             return Loaded(std::move(m), loaded);
          }},
         {"PIT/D", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPitD>(&dm);
-             m->Load(r.podatId, MainReturnOf(dm, r.podatId));
-             return std::unique_ptr<TFormModel>(std::move(m));
+             const bool loaded = m->Load(r.podatId, MainReturnOf(dm, r.podatId));
+             return Loaded(std::move(m), loaded);
          }},
     };
     return forms;
@@ -84,6 +93,10 @@ int ComputeForm(const QString &dataFolder, const QStringList &args, QByteArray *
     if (!FormRowExists(dm, FormCodeOf(QLatin1String(form->symbol)), r, error))
         return headless::kNotFound;
     std::unique_ptr<TFormModel> model = form->load(dm, r);
+    if (!model) {
+        *error = MissingFormMessage(FormCodeOf(QLatin1String(form->symbol)), r.podatId);
+        return headless::kNotFound;
+    }
     model->Check();
     *out = FormJson(*model, dm, form->numbered);
     return headless::kDone;

@@ -131,8 +131,6 @@ bool FormRowExists(TDM &dm, int formCode, const FormRequest &r, QString *error) 
     }
     if (t && dm.RowExists(t->table, where, values))
         return true;
-    *error = QString::fromUtf8("Brak formularza %1 podatnika [PodatId = %2]")
-                 .arg(FormSymbols[formCode])
-                 .arg(r.podatId);
+    *error = MissingFormMessage(formCode, r.podatId);
     return false;
 }

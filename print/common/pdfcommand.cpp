@@ -44,13 +44,11 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
     std::unique_ptr<FormPrintout> printout =
         (*factory)(dm, PrintTarget{r.podatId, r.rodz == "M" ? 1 : 0, r.nrZal});
     if (!printout) {
-        *error = MissingTaxpayerMessage(r.podatId);
+        *error = MissingFormMessage(code, r.podatId);
         return headless::kNotFound;
     }
-    if (!SavePrintoutPdf(dm, *printout, r.out, r.overprint)) {
-        *error = QString::fromUtf8("Nie można zapisać pliku ") + r.out;
-        return headless::kUsage;
-    }
+    if (!SavePrintoutPdf(dm, *printout, r.out, r.overprint, error))
+        return headless::kWriteError;
     return headless::kDone;
 }
 

@@ -1,6 +1,10 @@
 #include "print/common/printout.h"
 
+#include "app/dm.h"
 #include "app/globals.h"
+#include "app/messages.h"
+#include "app/outputfile.h"
+#include "forms/common/formmodel.h"
 #include "print/common/canvas.h"
 #include "print/common/report.h"
 
@@ -42,15 +46,30 @@ std::vector<int> Registered() {
 
 } // namespace printouts
 
-bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint) {
+bool LoadedWithRow(const TFormModel &model, bool loaded, int formCode, int podatId) {
+    if (loaded && !model.FormRowRead())
+        ShowWarning(MissingFormMessage(formCode, podatId));
+    return loaded && model.FormRowRead();
+}
+
+bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint,
+                     QString *error) {
+    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     if (!overprint)
-        return report::SavePdf(printout.Pages(), path, printout.title);
-    return report::WritePdf(path, printout.title, [&](QPdfWriter &writer, QPainter &painter) {
-        for (int page = 1; page <= int(printout.pages.size()); ++page) {
-            if (page > 1)
-                writer.newPage();
-            PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
-            DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
-        }
-    });
+        return report::SavePdf(printout.Pages(), path, printout.title, error);
+    return report::WritePdf(
+        path, printout.title,
+        [&](QPdfWriter &writer, QPainter &painter) {
+            for (int page = 1; page <= int(printout.pages.size()); ++page) {
+                if (page > 1)
+                    writer.newPage();
+                PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
+                DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
+            }
+        },
+        error);
 }

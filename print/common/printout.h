@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDM;
+class TFormModel;
 
 // What one form prints for one taxpayer: its full-print pages and, per page,
 // its overprint. Made for one preview, print or overprint and freed after.
@@ -40,12 +41,20 @@ const PrintoutFactory *Find(int formCode);
 std::vector<int> Registered();
 } // namespace printouts
 
+// Whether a printout's model loaded with the form's own row; when the row is
+// gone (deleted since the print was chosen) says so: an empty form is never printed.
+bool LoadedWithRow(const TFormModel &model, bool loaded, int formCode, int podatId);
+
 // Writes the form to a PDF file: the full pages, or with overprint the values
-// alone as they go onto the pre-printed form (every overprint page).
-bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint);
+// alone as they go onto the pre-printed form (every overprint page). False,
+// with the reason in *error, when the file cannot be written or is one of the
+// store's files; an existing file then stays as it was.
+bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint,
+                     QString *error = nullptr);
 
 // Registers the printout of a form whose pages read one model: `load` loads
-// the model for the target (false: nothing to print, the reason shown), the
+// the model for the target (false, or no row of the form: nothing to print,
+// the reason shown), the
 // pages are built in order from the loaded model, and `overprint` gives the
 // values of each page as they go onto the pre-printed form.
 template <class Model, class... Pages>
@@ -59,7 +68,8 @@ void RegisterModelPrintout(int formCode, const QString &title,
     printouts::Register(
         formCode, [=](TDM &dm, const PrintTarget &target) -> std::unique_ptr<FormPrintout> {
             auto printout = std::make_unique<Owned>(dm);
-            if (!load(printout->model, dm, target))
+            if (!LoadedWithRow(printout->model, load(printout->model, dm, target), formCode,
+                               target.podatId))
                 return nullptr;
             printout->formCode = formCode;
             printout->title = title;

@@ -1,6 +1,7 @@
 #include "print/common/report.h"
 
 #include "app/globals.h"
+#include "app/outputfile.h"
 #include "print/common/page.h"
 
 #include <QPageLayout>
@@ -41,10 +42,16 @@ void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPa
 }
 
 bool WritePdf(const QString &path, const QString &title,
-              const std::function<void(QPdfWriter &, QPainter &)> &draw) {
+              const std::function<void(QPdfWriter &, QPainter &)> &draw, QString *error) {
+    QString refusal = outputfile::Refusal(path, {});
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (refusal.isEmpty() && !file.open(QIODevice::WriteOnly))
+        refusal = outputfile::WriteFailure(path, file.errorString());
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
         return false;
+    }
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -52,19 +59,32 @@ bool WritePdf(const QString &path, const QString &title,
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&writer))
+        bool drawn = painter.begin(&writer);
+        if (drawn) {
+            draw(writer, painter);
+            drawn = painter.end();
+        }
+        if (!drawn) {
+            if (error)
+                *error = outputfile::WriteFailure(path, file.errorString());
             return false;
-        draw(writer, painter);
-        if (!painter.end())
-            return false;
+        }
     }
-    return file.commit();
+    // the writes' errors (a full disk) surface here; the old file then stays
+    if (!file.commit()) {
+        if (error)
+            *error = outputfile::WriteFailure(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
-bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title) {
+bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title,
+             QString *error) {
     Prepare(pages);
-    return WritePdf(path, title,
-                    [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); });
+    return WritePdf(
+        path, title, [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); },
+        error);
 }
 
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title) {

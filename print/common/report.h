@@ -17,12 +17,14 @@ namespace report {
 // Draws the pages, one paper page each, starting a new page between them.
 void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPainter &painter);
 // Writes an A4 PDF file of 300 dpi through a temporary file that replaces
-// `path` only when whole; draw paints the pages. False when the file cannot be
-// written (the old file, if any, is kept).
+// `path` only when whole; draw paints the pages. False, with the reason in
+// *error, when the file cannot be written or is not a regular file (the old
+// file, if any, is kept).
 bool WritePdf(const QString &path, const QString &title,
-              const std::function<void(QPdfWriter &, QPainter &)> &draw);
-// Writes the pages to a PDF file; false when the file cannot be written.
-bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title = {});
+              const std::function<void(QPdfWriter &, QPainter &)> &draw, QString *error = nullptr);
+// Writes the pages to a PDF file; false (and why) when the file cannot be written.
+bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title = {},
+             QString *error = nullptr);
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title);
 // Prints on the current printer, one copy, without a dialog.
 bool Print(const std::vector<TPitPage *> &pages, const QString &title);

@@ -1,6 +1,7 @@
 #include "app/domyslnefrm.h"
 #include "app/editorfrm.h"
 #include "app/fields.h"
+#include "app/settingsfile.h"
 #include "app/window.h"
 #include "taxpayers/biuro.h"
 #include "taxpayers/biurofrm.h"
@@ -8,6 +9,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -134,6 +137,30 @@ TEST_F(OfficeData, InvalidNipIsMarkedAndStillSaved) {
     EXPECT_EQ(b.Poczta, "");
     TBiuroFrm again(*dm);
     EXPECT_EQ(again.EdRepNIP->text(), "123-456-32-18");
+}
+
+// Settings that cannot be written (here a folder stands where the file goes)
+// are reported, for the program's settings file and for window placements.
+TEST(SettingsWrite, AFailedWriteIsReported) {
+    RecordingMessageSink messages;
+    ScopedMessageSink guard(&messages);
+    TWindow placement;
+    placement.WindowName = "Pit37Frm";
+    const QString files[] = {ProgramSettings::Path(), QSettings("Vostrel", "Ulvo 2007").fileName()};
+    for (const QString &file : files) {
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkpath(file));
+    }
+    EXPECT_FALSE(ProgramSettings().Write());
+    EXPECT_FALSE(placement.SavePlacement());
+    for (const QString &file : files)
+        QDir(file).removeRecursively();
+    ASSERT_EQ(messages.entries.size(), 2u);
+    EXPECT_EQ(messages.entries[0].kind, "error");
+    EXPECT_TRUE(messages.entries[0].text.contains(files[0]));
+    EXPECT_TRUE(messages.entries[1].text.contains("Pit37Frm"));
+    EXPECT_TRUE(ProgramSettings().Write());
+    EXPECT_TRUE(placement.SavePlacement());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -244,6 +245,49 @@ TEST_F(Compute, LargestAmountsSumWithoutOverflow) {
     EXPECT_EQ(value("PIT-37", 99), limit * 8); // ten incomes less two contributions
     EXPECT_GT(value("PIT-37", 101), value("PIT-37", 100).MulDiv(79, 100));
     EXPECT_LT(value("PIT-37", 101), value("PIT-37", 100).MulDiv(80, 100));
+}
+
+// The load itself tells whether the form's row was there, so that a row
+// deleted after the command checked for it gives "no such form row" and never
+// an empty form.
+TEST_F(Compute, LoadSaysWhetherTheFormRowWasThere) {
+    const int id = Couple(0, {{"PitO", 2}, {"PitDPod", 1}});
+    struct Case {
+        const char *table;
+        QVariantMap key;
+        std::function<std::unique_ptr<TFormModel>()> load;
+    } cases[] = {
+        {"Pit37",
+         {},
+         [&] {
+             auto m = std::make_unique<TPit37>(dm.get());
+             EXPECT_TRUE(m->Load(id));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+        {"PitO",
+         {{"NrZal", 2}},
+         [&] {
+             auto m = std::make_unique<TPitO>(dm.get());
+             EXPECT_TRUE(m->Load(id, 2));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+        {"PitD",
+         {},
+         [&] {
+             auto m = std::make_unique<TPitD>(dm.get());
+             EXPECT_TRUE(m->Load(id, 37));
+             return std::unique_ptr<TFormModel>(std::move(m));
+         }},
+    };
+    InsertForm("PitO", id, {}, {{"NrZal", 1}}); // another attachment's row is not this one's
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_FALSE(c.load()->FormRowRead());
+        InsertForm(c.table, id, {}, c.key);
+        EXPECT_TRUE(c.load()->FormRowRead());
+        ASSERT_TRUE(dm->Exec(QString("DELETE FROM %1").arg(c.table)));
+        EXPECT_FALSE(c.load()->FormRowRead());
+    }
 }
 
 TEST_F(Compute, CommandIsRegistered) {
