@@ -31,6 +31,9 @@ class RawFile {
     // then holds errno, ENOSPC for a full disk).
     qint64 AppendFrom(const RawFile &from, qint64 at, qint64 length);
     bool Sync();
+    // Starts writing the file's changed pages to the disk without waiting, so
+    // that a later Sync has less to wait for.
+    void StartWriteback();
     bool Close(); // false when the last writes failed to reach the file
     int LastError() const { return error_; }
 
