@@ -14,7 +14,6 @@ namespace archive {
 namespace {
 
 constexpr qint64 kBufferSize = 1 << 20;
-constexpr qint64 kWritebackStep = 16 * kBufferSize;
 
 int OpenPath(const QString &path, int flags) {
     const QByteArray name = QFile::encodeName(path);
@@ -167,8 +166,6 @@ qint64 CopyWithCrc(const RawFile &from, qint64 at, qint64 length, RawFile *to, q
         if (to && !to->Write(buffer.data(), n))
             break;
         done += n;
-        if (to && done % kWritebackStep == 0)
-            to->StartWriteback();
     }
     return done;
 }

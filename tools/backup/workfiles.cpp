@@ -24,7 +24,7 @@ using archive::WorkFile;
 
 namespace {
 
-constexpr qint64 kCopyChunk = 8 << 20;
+constexpr qint64 kCopyChunk = 16 << 20;
 
 JobResult Fail(const QString &text, const QString &path) {
     ShowInformation(text + Shown(path));
@@ -50,6 +50,21 @@ JobResult AppendRecord(Work &work, const QString &name, qint64 size) {
     return JobResult::Done;
 }
 
+// The copy stays in the kernel; the checksum is read from the source apart
+// from it, so that reading the archive back checks the copy. Each piece is
+// sent on to the disk while the next is copied.
+bool AppendData(const RawFile &source, qint64 size, RawFile &data, quint32 *crc) {
+    for (qint64 at = 0; at < size;) {
+        const qint64 chunk = std::min(kCopyChunk, size - at);
+        if (data.AppendFrom(source, at, chunk) != chunk ||
+            archive::CopyWithCrc(source, at, chunk, nullptr, crc) != chunk)
+            return false;
+        data.StartWriteback();
+        at += chunk;
+    }
+    return true;
+}
+
 JobResult AppendFile(const QString &path, Work &work, std::vector<archive::Sum> &sums) {
     if (CheckStore(path) != JobResult::Done)
         return JobResult::Failed;
@@ -71,7 +86,7 @@ JobResult AppendFile(const QString &path, Work &work, std::vector<archive::Sum> 
     if (AppendRecord(work, name, size) != JobResult::Done)
         return JobResult::Failed;
     quint32 crc = 0;
-    if (archive::CopyWithCrc(source, 0, size, &work.data.File(), &crc) != size)
+    if (!AppendData(source, size, work.data.File(), &crc))
         return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), work.data.Path());
     lock.Release();
     // the checksum entry names the file as the index gives it back
