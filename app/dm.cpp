@@ -114,7 +114,7 @@ bool TDM::Connect(bool createIfMissing) {
         return Fail(QString::fromUtf8("Folder danych nie istnieje: ") + folder_);
     const QString path = DatabasePath();
     // the file is recognised before anything is written to it
-    storecheck::Verdict store = storecheck::Inspect(path);
+    storecheck::Recognition store = storecheck::Inspect(path);
     const bool creating = store.kind == storecheck::Kind::Missing && createIfMissing;
     if (store.kind != storecheck::Kind::Ours && !creating)
         return Fail(store.why);
@@ -136,7 +136,7 @@ bool TDM::Connect(bool createIfMissing) {
     return OpenStore(store);
 }
 
-bool TDM::OpenStore(const storecheck::Verdict &store) {
+bool TDM::OpenStore(const storecheck::Recognition &store) {
     const QString path = DatabasePath();
     if (!db_.isValid())
         db_ = QSqlDatabase::addDatabase("QSQLITE", connection_);

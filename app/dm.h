@@ -132,7 +132,7 @@ class TDM {
     };
 
     bool Fail(const QString &message);
-    bool OpenStore(const storecheck::Verdict &store);
+    bool OpenStore(const storecheck::Recognition &store);
     bool BuildNewStore();
     static bool CreateStore(QSqlDatabase &db, QString *error);
     static int CountCommit(void *module);

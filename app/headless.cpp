@@ -28,7 +28,7 @@ int Init(const QString &folder, const QStringList &args) {
     }
     // whatever is there already is left alone, a file of zero bytes included
     const QString path = datafolder::DatabasePath(folder);
-    const storecheck::Verdict existing = storecheck::Inspect(path);
+    const storecheck::Recognition existing = storecheck::Inspect(path);
     if (existing.kind == storecheck::Kind::Ours || existing.kind == storecheck::Kind::Newer) {
         Print(stderr, QString::fromUtf8("Baza danych już istnieje: ") + path);
         return kStoreError;

@@ -144,7 +144,7 @@ TEST(OlderStore, IsRecognisedAndMarked) {
         ASSERT_TRUE(dm.Exec("PRAGMA application_id=0"));
         ASSERT_TRUE(dm.Exec("PRAGMA user_version=1"));
     }
-    const storecheck::Verdict older = storecheck::Inspect(datafolder::DatabasePath(dir.path()));
+    const storecheck::Recognition older = storecheck::Inspect(datafolder::DatabasePath(dir.path()));
     EXPECT_EQ(older.kind, storecheck::Kind::Ours);
     EXPECT_TRUE(older.legacy);
     TDM dm(dir.path());

@@ -24,11 +24,13 @@ TEST_F(BackupToFolder, SixtyOneFilesMakeAnIndexOfTheirRecordsAndOneVolumeOfTheir
     ASSERT_EQ(backup::ToFolder(data, names, target, report), JobResult::Done);
 
     EXPECT_EQ(FilesIn(target), QStringList({"Pit3x_2007#.001", "Pit3x_2007.001"}));
+    // the 61 records and their 300 000 bytes, then the checksum entry
     const QByteArray index = ReadFile(target + "/Pit3x_2007#.001");
-    EXPECT_EQ(index.size(), 1708);
+    EXPECT_EQ(index.size(), 1708 + 28);
     std::vector<archive::Entry> entries;
     QString error;
     ASSERT_TRUE(archive::DecodeIndex(index, &entries, &error));
+    ASSERT_EQ(entries.size(), 62u);
     QByteArray stream;
     for (int i = 0; i < 61; ++i) {
         EXPECT_EQ(entries[i].name, files[i].first);
@@ -36,7 +38,10 @@ TEST_F(BackupToFolder, SixtyOneFilesMakeAnIndexOfTheirRecordsAndOneVolumeOfTheir
         stream += files[i].second;
     }
     EXPECT_EQ(stream.size(), 300000);
-    EXPECT_EQ(ReadFile(target + "/Pit3x_2007.001"), stream);
+    EXPECT_EQ(entries[61].name, archive::SumsEntryName());
+    const QByteArray volume = ReadFile(target + "/Pit3x_2007.001");
+    EXPECT_EQ(volume.size(), 300000 + entries[61].size);
+    EXPECT_EQ(volume.left(300000), stream);
     EXPECT_EQ(messages.Texts(),
               QStringList({QString::fromUtf8("Archiwizacja danych zakończyła się pomyślnie")}));
 }
@@ -52,8 +57,8 @@ TEST_F(BackupToFolder, OverwritesAnOlderArchive) {
     Fill(target, {{"Pit3x_2007#.001", Pattern(280, 1)}, {"Pit3x_2007.001", Pattern(9000, 2)}});
     const QStringList names = Fill(data, {{"a.db", Pattern(10, 3)}});
     ASSERT_EQ(backup::ToFolder(data, names, target, report), JobResult::Done);
-    EXPECT_EQ(ReadFile(target + "/Pit3x_2007#.001").size(), 28);
-    EXPECT_EQ(ReadFile(target + "/Pit3x_2007.001"), Pattern(10, 3));
+    EXPECT_EQ(ReadFile(target + "/Pit3x_2007#.001").size(), 2 * 28); // the file and the checksums
+    EXPECT_EQ(ReadFile(target + "/Pit3x_2007.001").left(10), Pattern(10, 3));
 }
 
 TEST_F(BackupToFolder, AMissingListedFileWritesNothing) {
@@ -97,15 +102,19 @@ TEST_F(BackupToFolder, AWorkFileGoesToAnotherFileSystemAsACopy) {
     QTemporaryDir other("/dev/shm/ulvo-XXXXXX"); // memory, not the disk of the temp folder
     if (!other.isValid() || QStorageInfo(other.path()).device() == QStorageInfo(data).device())
         GTEST_SKIP() << "no second file system to copy to";
-    const QString work = data + "/Pit3x_2007.000";
-    WriteFile(work, Pattern(20 << 20, 1));
+    archive::WorkFile work =
+        archive::WorkFile::Create(data, "Pit3x_2007.000", archive::kBackupMark);
+    ASSERT_TRUE(work.File().Write(Pattern(20 << 20, 1)) && work.File().Close());
+    const QString workPath = work.Path();
     ProgressLog progress;
 
     ASSERT_EQ(backup::MoveWorkFile(work, other.filePath("Pit3x_2007.001"), progress),
               JobResult::Done);
 
     EXPECT_EQ(ReadFile(other.filePath("Pit3x_2007.001")), Pattern(20 << 20, 1));
-    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(FilesIn(other.path()), QStringList({"Pit3x_2007.001"}));
+    work = archive::WorkFile(); // the run ends
+    EXPECT_FALSE(QFileInfo::exists(workPath));
     ASSERT_GE(progress.steps.size(), 3u); // from 0, in steps, to the whole size
     EXPECT_EQ(progress.steps.front(), std::make_pair(qint64(0), qint64(20 << 20)));
     EXPECT_EQ(progress.steps.back(), std::make_pair(qint64(20 << 20), qint64(20 << 20)));

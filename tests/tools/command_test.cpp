@@ -64,10 +64,10 @@ using Commands = ToolTest;
 
 TEST_F(Commands, BackUpAndRestoreTheStoreFileWithoutWindows) {
     const QString data = Folder("data"), target = Folder("target"), other = Folder("other");
-    Fill(data, {{"Ulvo2007.db", Pattern(3000, 1)}}); // not a database: copied as it is
+    Fill(data, {{"Ulvo2007.db", NewStoreBytes()}});
     EXPECT_EQ(backup::RunHeadless({data, target}), archive::kExitDone);
     EXPECT_EQ(restore::RunHeadless({other, target, true}), archive::kExitDone);
-    EXPECT_EQ(ReadFile(other + "/Ulvo2007.db"), Pattern(3000, 1));
+    EXPECT_EQ(ReadFile(other + "/Ulvo2007.db"), NewStoreBytes());
     EXPECT_EQ(messages.Texts(),
               QStringList({QString::fromUtf8("Archiwizacja danych zakończyła się pomyślnie"),
                            QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie.")}));

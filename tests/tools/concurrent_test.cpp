@@ -99,7 +99,8 @@ TEST_F(StoreUnderWrites, ABackupTakenWhileAnotherProgramPostsRestoresToASoundSto
 
         QTemporaryDir archiveDir, restored;
         ASSERT_EQ(backup::ToFolder(dir.path(), datafolder::StoreFiles(), archiveDir.path(), report),
-                  JobResult::Done);
+                  JobResult::Done)
+            << toolMessages.Texts().join('\n').toStdString();
         ASSERT_EQ(restore::FromFolder(restored.path(), archiveDir.path(), report), JobResult::Done);
 
         TDM copy(restored.path());
@@ -135,7 +136,7 @@ TEST_F(StoreUnderWrites, AJournalLeftByADeadProgramDoesNotReachTheRestoredStore)
     EXPECT_EQ(dm->Scalar("PRAGMA integrity_check").toString(), "ok");
     EXPECT_EQ(Count("Podatnik"), 1);
     dm.reset();
-    EXPECT_EQ(ReadFile(Database()), ReadFile(archiveDir.filePath("Pit3x_2007.001")));
+    EXPECT_EQ(ReadFile(Database()), FirstArchivedFile(archiveDir.path()));
 }
 
 } // namespace

@@ -41,12 +41,21 @@ class DiskSeries : public ToolTest {
 };
 
 TEST_F(DiskSeries, ThreeDisksAreFilledInTurnAndReadBackByNumber) {
+    const QByteArray store = NewStoreBytes();
     const std::vector<std::pair<QString, QByteArray>> files = {
-        {"a.db", Pattern(1500, 1)}, {"pusty.db", {}}, {"b.db", Pattern(900, 2)}};
+        {"Ulvo2007.db", store}, {"pusty.db", {}}, {"b.db", Pattern(900, 2)}};
     const QStringList names = Fill(data, files);
+    const QByteArray sums = archive::EncodeSums(
+        {{"Ulvo2007.db", store.size(), archive::Crc32c(0, store.constData(), store.size())},
+         {"pusty.db", 0, 0},
+         {"b.db", 900, archive::Crc32c(0, files[2].second.constData(), 900)}});
+    const QByteArray stream = store + files[2].second + sums;
+    const qint64 index = 4 * 28;
+    const qint64 capacity = (stream.size() + index) / 2 - 100; // 200 bytes go to disk 3
+    archive::FolderDisk drive(shelf.Drive(), capacity);
     NewDiskOnEachPrompt();
 
-    ASSERT_EQ(backup::ToDisks(data, names, disk, report), JobResult::Done);
+    ASSERT_EQ(backup::ToDisks(data, names, drive, report), JobResult::Done);
     shelf.Eject();
 
     const QString done = QString::fromUtf8("Archiwizacja danych zakończyła się pomyślnie");
@@ -55,24 +64,22 @@ TEST_F(DiskSeries, ThreeDisksAreFilledInTurnAndReadBackByNumber) {
     EXPECT_EQ(FilesIn(shelf.Disk(1)), QStringList({"Pit3x_2007#.001", "Pit3x_2007.001"}));
     EXPECT_EQ(FilesIn(shelf.Disk(2)), QStringList({"Pit3x_2007.002"}));
     EXPECT_EQ(FilesIn(shelf.Disk(3)), QStringList({"Pit3x_2007.003"}));
-    const QByteArray stream = files[0].second + files[2].second;
     const QByteArray volumes = ReadFile(shelf.Disk(1) + "/Pit3x_2007.001") +
                                ReadFile(shelf.Disk(2) + "/Pit3x_2007.002") +
                                ReadFile(shelf.Disk(3) + "/Pit3x_2007.003");
-    EXPECT_EQ(volumes, stream);
-    EXPECT_EQ(QFileInfo(shelf.Disk(1) + "/Pit3x_2007.001").size(), kCapacity - 3 * 28);
-    EXPECT_EQ(QFileInfo(shelf.Disk(2) + "/Pit3x_2007.002").size(), kCapacity);
-    EXPECT_EQ(FilesIn(data), QStringList({"a.db", "b.db", "pusty.db"}));
+    EXPECT_TRUE(volumes == stream);
+    EXPECT_EQ(QFileInfo(shelf.Disk(1) + "/Pit3x_2007.001").size(), capacity - index);
+    EXPECT_EQ(QFileInfo(shelf.Disk(2) + "/Pit3x_2007.002").size(), capacity);
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db", "b.db", "pusty.db"}));
 
     messages.entries.clear();
     DiskByNumberOnEachPrompt();
-    ASSERT_EQ(restore::FromDisks(restored, disk, report), JobResult::Done);
+    ASSERT_EQ(restore::FromDisks(restored, drive, report), JobResult::Done);
     EXPECT_EQ(messages.Texts(),
               QStringList({Insert(1), Insert(2), Insert(3),
                            QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie.")}));
-    for (const auto &[name, bytes] : files)
-        EXPECT_EQ(ReadFile(restored + "/" + name), bytes) << name.toStdString();
-    EXPECT_EQ(FilesIn(restored), QStringList({"a.db", "b.db", "pusty.db"}));
+    EXPECT_EQ(FilesIn(restored), QStringList({"Ulvo2007.db"})); // the store's file alone
+    EXPECT_TRUE(ReadFile(restored + "/Ulvo2007.db") == store);
 }
 
 TEST_F(DiskSeries, AFullDiskIsRefusedAndAskedForAgain) {
@@ -91,9 +98,10 @@ TEST_F(DiskSeries, AFullDiskIsRefusedAndAskedForAgain) {
                            QString::fromUtf8("Archiwizacja danych zakończyła się pomyślnie")}));
     EXPECT_EQ(messages.entries[1].kind, "error");
     EXPECT_EQ(FilesIn(shelf.Disk(1)), QStringList({"stary.bin"}));
-    EXPECT_EQ(ReadFile(shelf.Disk(2) + "/Pit3x_2007.001") +
-                  ReadFile(shelf.Disk(4) + "/Pit3x_2007.002"),
-              Pattern(1200, 1));
+    EXPECT_EQ(
+        (ReadFile(shelf.Disk(2) + "/Pit3x_2007.001") + ReadFile(shelf.Disk(4) + "/Pit3x_2007.002"))
+            .left(1200),
+        Pattern(1200, 1));
 }
 
 TEST_F(DiskSeries, ADriveNotReadyIsAskedAboutAndNoGivesUp) {
@@ -107,7 +115,7 @@ TEST_F(DiskSeries, ADriveNotReadyIsAskedAboutAndNoGivesUp) {
                              QString::fromUtf8(" - powtórzyć?");
     EXPECT_EQ(messages.Texts(), QStringList({BackupPrompt(true), question, question}));
     EXPECT_EQ(messages.entries[1].kind, "confirm");
-    EXPECT_EQ(FilesIn(data), QStringList({"Pit3x_2007#.000", "Pit3x_2007.000", "a.db"}));
+    EXPECT_EQ(FilesIn(data), QStringList({"a.db"})); // no work files left behind
 }
 
 TEST_F(DiskSeries, GivingUpAtTheSecondDiskLeavesTheDataUntouched) {

@@ -22,46 +22,47 @@ class RestoreFromFolder : public ToolTest {
     QString data = Folder("data");
 };
 
-TEST_F(RestoreFromFolder, RecreatesEveryFileWithItsBytes) {
-    Archive({{"a.db", Pattern(70000, 1)}, {"pusty.db", {}}, {"b.db", Pattern(3, 2)}});
+TEST_F(RestoreFromFolder, RecreatesTheStoreWithItsBytesAndLeavesOtherEntriesOut) {
+    Archive({{"a.db", Pattern(70000, 1)}, {"Ulvo2007.db", NewStoreBytes()}, {"pusty.db", {}}});
     ASSERT_EQ(restore::FromFolder(data, archiveFolder, report), JobResult::Done);
-    EXPECT_EQ(FilesIn(data), QStringList({"a.db", "b.db", "pusty.db"}));
-    EXPECT_EQ(ReadFile(data + "/a.db"), Pattern(70000, 1));
-    EXPECT_EQ(ReadFile(data + "/b.db"), Pattern(3, 2));
-    EXPECT_TRUE(QFileInfo(data + "/pusty.db").isFile());
-    EXPECT_EQ(QFileInfo(data + "/pusty.db").size(), 0);
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db"}));
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), NewStoreBytes());
     EXPECT_EQ(messages.Texts(),
               QStringList(QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie.")));
 }
 
 TEST_F(RestoreFromFolder, ReplacesCurrentFilesAndKeepsTheOthers) {
-    Archive({{"a.db", Pattern(500, 1)}});
-    Fill(data, {{"a.db", Pattern(9000, 9)}, {"inny.txt", "zostaje"}});
+    Archive({{"Ulvo2007.db", NewStoreBytes()}});
+    Fill(data, {{"Ulvo2007.db", Pattern(9000, 9)}, {"inny.txt", "zostaje"}});
     ASSERT_EQ(restore::FromFolder(data, archiveFolder, report), JobResult::Done);
-    EXPECT_EQ(ReadFile(data + "/a.db"), Pattern(500, 1));
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), NewStoreBytes());
     EXPECT_EQ(ReadFile(data + "/inny.txt"), "zostaje");
-    EXPECT_EQ(FilesIn(data), QStringList({"a.db", "inny.txt"}));
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db", "inny.txt"}));
 }
 
-TEST_F(RestoreFromFolder, ANameLongerThanTwentyCharactersComesBackCut) {
-    Archive({{"BardzoDlugaNazwaPliku2007.db", Pattern(40, 1)}});
+TEST_F(RestoreFromFolder, ANameLongerThanTwentyCharactersIsCutAndNoStoreFile) {
+    Archive({{"BardzoDlugaNazwaPliku2007.db", Pattern(40, 1)}, {"Ulvo2007.db", NewStoreBytes()}});
+    std::vector<archive::Entry> entries;
+    QString error;
+    ASSERT_TRUE(
+        archive::DecodeIndex(ReadFile(archiveFolder + "/Pit3x_2007#.001"), &entries, &error));
+    EXPECT_EQ(entries[0].name, "BardzoDlugaNazwaPlik");
     ASSERT_EQ(restore::FromFolder(data, archiveFolder, report), JobResult::Done);
-    EXPECT_EQ(FilesIn(data), QStringList({"BardzoDlugaNazwaPlik"}));
-    EXPECT_EQ(ReadFile(data + "/BardzoDlugaNazwaPlik"), Pattern(40, 1));
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db"}));
 }
 
 TEST_F(RestoreFromFolder, AShortVolumeStopsWithTheCurrentDataUntouched) {
-    Archive({{"a.db", Pattern(3000, 1)}, {"b.db", Pattern(2000, 2)}});
-    QFile::resize(archiveFolder + "/Pit3x_2007.001", 4000);
-    Fill(data, {{"a.db", "stare a"}, {"b.db", "stare b"}});
+    Archive({{"Ulvo2007.db", NewStoreBytes()}, {"b.db", Pattern(2000, 2)}});
+    QFile::resize(archiveFolder + "/Pit3x_2007.001", NewStoreBytes().size() + 1000);
+    Fill(data, {{"Ulvo2007.db", "stare a"}, {"b.db", "stare b"}});
 
     EXPECT_EQ(restore::FromFolder(data, archiveFolder, report), JobResult::Failed);
 
     EXPECT_EQ(messages.Texts(), QStringList(QString::fromUtf8("Archiwum jest niekompletne: dane "
                                                               "pliku b.db kończą się po 1000 z "
                                                               "2000 bajtów.")));
-    EXPECT_EQ(FilesIn(data), QStringList({"a.db", "b.db"})); // no partial files left
-    EXPECT_EQ(ReadFile(data + "/a.db"), "stare a");
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db", "b.db"})); // no partial files left
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), "stare a");
     EXPECT_EQ(ReadFile(data + "/b.db"), "stare b");
 }
 

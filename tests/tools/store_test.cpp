@@ -74,7 +74,7 @@ TEST_F(StoreArchive, RestoredIntoAnEmptyFolderItIsTheSameFileWithTheSameRegister
 TEST_F(StoreArchive, RestoredOverTheOpenStoreTheProgramSeesTheArchiveAndWritesOn) {
     AddTaxpayer({{"Nazwisko", "Nowak"}});
     Backup();
-    const QByteArray archived = ReadFile(archiveDir.filePath("Pit3x_2007.001"));
+    const QByteArray archived = FirstArchivedFile(archiveDir.path());
     ASSERT_TRUE(dm->Exec("DELETE FROM Podatnik"));
     for (int i = 0; i < 200; ++i) // the current store grows beyond the archived one
         AddTaxpayer({{"Nazwisko", QString("Inny%1").arg(i)}, {"Notatki", QString(500, 'x')}});
@@ -95,7 +95,7 @@ TEST_F(StoreArchive, RestoredOverTheStoreEveryPageButTheHeaderCountersIsTheArchi
     Backup();
     AddTaxpayer({{"Nazwisko", "Kowalski"}});
     ASSERT_EQ(restore::FromFolder(dir.path(), archiveDir.path(), report), JobResult::Done);
-    QByteArray archived = ReadFile(archiveDir.filePath("Pit3x_2007.001"));
+    QByteArray archived = FirstArchivedFile(archiveDir.path());
     QByteArray restored = ReadFile(Database());
     ASSERT_EQ(restored.size(), archived.size());
     // SQLite advances the change counter (24) and the schema cookie (40) of a
@@ -128,7 +128,7 @@ TEST_F(StoreArchive, ARestoreThatCannotLockTheStoreLeavesItAsItWas) {
     AddTaxpayer({{"Nazwisko", "Kowalski"}});
     const QByteArray current = ReadFile(Database());
     const QString copy = otherDir.filePath("kopia.db");
-    ASSERT_TRUE(QFile::copy(archiveDir.filePath("Pit3x_2007.001"), copy));
+    WriteFile(copy, FirstArchivedFile(archiveDir.path()));
     {
         QSqlDatabase reader = Impatient(Database());
         QSqlQuery q(reader);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/datafolder.h"
+#include "app/dm.h"
+#include "tools/archive/archive.h"
+#include "tools/archive/crc32c.h"
 #include "tools/archive/jobreport.h"
+#include "tools/archive/sums.h"
 #include "tools/archive/toolmessages.h"
 
 #include <QDir>
@@ -9,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <vector>
 
 // Keeps every message of the tools in order, answers questions from a script
@@ -73,6 +79,65 @@ inline QByteArray Pattern(qint64 size, int seed) {
     for (qint64 i = 0; i < size; ++i)
         bytes[i] = char((i * 31 + seed * 7 + i / 251) & 0xff);
     return bytes;
+}
+
+// The file of a new store of the program, made once.
+inline const QByteArray &NewStoreBytes() {
+    static const QByteArray bytes = [] {
+        QTemporaryDir folder;
+        {
+            RecordingMessageSink quiet;
+            ScopedMessageSink guard(&quiet);
+            TDM dm(folder.path());
+            dm.Connect(true);
+        }
+        return ReadFile(datafolder::DatabasePath(folder.path()));
+    }();
+    return bytes;
+}
+
+// A database of another program.
+inline QByteArray ForeignDatabase() {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("obca.db"));
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE Klient (Nazwa TEXT); INSERT INTO Klient VALUES ('x');", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadFile(QFile::decodeName(path));
+}
+
+// Writes an archive into a folder as the backup tool lays it out: the index
+// of the entries and volume 001 of their bytes, with the checksum entry last
+// when `withSums` (an archive of an earlier version has none).
+inline void WriteArchive(const QString &folder,
+                         const std::vector<std::pair<QString, QByteArray>> &files, bool withSums) {
+    QByteArray index, volume;
+    std::vector<archive::Sum> sums;
+    for (const auto &[name, bytes] : files) {
+        index += archive::EncodeRecord({name, bytes.size()});
+        volume += bytes;
+        sums.push_back({name, bytes.size(), archive::Crc32c(0, bytes.constData(), bytes.size())});
+    }
+    if (withSums) {
+        const QByteArray text = archive::EncodeSums(sums);
+        index += archive::EncodeRecord({archive::SumsEntryName(), text.size()});
+        volume += text;
+    }
+    WriteFile(QDir(folder).filePath(archive::IndexName()), index);
+    WriteFile(QDir(folder).filePath(archive::VolumeName(1)), volume);
+}
+
+// The bytes of the first file of the archive in a folder.
+inline QByteArray FirstArchivedFile(const QString &folder) {
+    std::vector<archive::Entry> entries;
+    QString error;
+    if (!archive::DecodeIndex(ReadFile(QDir(folder).filePath(archive::IndexName())), &entries,
+                              &error) ||
+        entries.empty())
+        return QByteArray();
+    return ReadFile(QDir(folder).filePath(archive::VolumeName(1))).left(entries[0].size);
 }
 
 // A temporary folder with the recorder installed; folders are made on demand.

@@ -38,7 +38,7 @@ class ToolWindows : public ToolTest {
 
     QString data = Folder("data");
     QString target = Folder("target");
-    QStringList files = Fill(data, {{"a.db", Pattern(5000, 1)}, {"b.db", Pattern(10, 2)}});
+    QStringList files = Fill(data, {{"Ulvo2007.db", NewStoreBytes()}, {"b.db", Pattern(10, 2)}});
 };
 
 TEST_F(ToolWindows, CaptionsAndTheStatusLineNameTheToolAndTheDataFolder) {
@@ -117,7 +117,7 @@ TEST_F(ToolWindows, RestoreAsksFirstAndNoChangesNothing) {
     TBackupFrm backup(data, files, {});
     ChooseFolder(backup, target);
     Start(backup);
-    Fill(data, {{"a.db", "obecne"}});
+    Fill(data, {{"Ulvo2007.db", "obecne"}});
     messages.entries.clear();
     messages.answers = {false};
 
@@ -131,12 +131,12 @@ TEST_F(ToolWindows, RestoreAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(messages.entries[0].text,
               QString::fromUtf8("Uwaga! Odtworzenie danych spowoduje zastąpienie bieżących "
                                 "danych\rdanymi z archiwum. Kontynuować?"));
-    EXPECT_EQ(ReadFile(data + "/a.db"), "obecne");
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), "obecne");
     EXPECT_EQ(FilesIn(data), files);
 
     messages.entries.clear();
     Start(form); // Yes this time
-    EXPECT_EQ(ReadFile(data + "/a.db"), Pattern(5000, 1));
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), NewStoreBytes());
     EXPECT_EQ(messages.entries.back().text,
               QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie."));
     EXPECT_TRUE(Child<QLabel>(form, "StatusLine")->text().isEmpty());

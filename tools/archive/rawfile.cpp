@@ -1,5 +1,7 @@
 #include "tools/archive/rawfile.h"
 
+#include "tools/archive/crc32c.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -62,7 +64,26 @@ qint64 RawFile::Size() const {
 }
 
 bool RawFile::Write(const QByteArray &bytes) {
-    return WriteSome(bytes.constData(), bytes.size()) == bytes.size();
+    return Write(bytes.constData(), bytes.size());
+}
+
+bool RawFile::Write(const char *data, qint64 length) {
+    return WriteSome(data, length) == length;
+}
+
+qint64 RawFile::ReadAt(qint64 at, char *buffer, qint64 length) const {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd_, buffer + done, size_t(length - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
 qint64 RawFile::WriteSome(const char *data, qint64 length) {
@@ -131,6 +152,26 @@ qint64 RawFile::CopyThroughBuffer(const RawFile &from, qint64 at, qint64 length)
             break;
     }
     return done;
+}
+
+qint64 CopyWithCrc(const RawFile &from, qint64 at, qint64 length, RawFile *to, quint32 *crc) {
+    std::vector<char> buffer(size_t(std::min(length, kBufferSize)));
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 n =
+            from.ReadAt(at + done, buffer.data(), std::min(length - done, kBufferSize));
+        if (n <= 0)
+            break;
+        *crc = Crc32c(*crc, buffer.data(), n);
+        if (to && !to->Write(buffer.data(), n))
+            break;
+        done += n;
+    }
+    return done;
+}
+
+void RawFile::StartWriteback() {
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool RawFile::Sync() {

@@ -1,8 +1,10 @@
 #include "tools/backup/backup.h"
 
 #include "tools/archive/archive.h"
+#include "tools/archive/folderarchive.h"
 #include "tools/archive/paths.h"
 #include "tools/archive/rawfile.h"
+#include "tools/archive/storelock.h"
 #include "tools/archive/toolmessages.h"
 #include "tools/backup/workfiles.h"
 
@@ -40,6 +42,16 @@ JobResult Succeed() {
     return JobResult::Done;
 }
 
+// Reads a file written to a disk back and compares it with what was meant.
+bool SameBytes(const QString &path, const RawFile &source, qint64 at, qint64 length) {
+    const RawFile written = RawFile::OpenRead(path);
+    if (!written.IsOpen() || written.Size() != length)
+        return false;
+    quint32 meant = 0, read = 0;
+    return archive::CopyWithCrc(source, at, length, nullptr, &meant) == length &&
+           archive::CopyWithCrc(written, 0, length, nullptr, &read) == length && meant == read;
+}
+
 JobResult CopyIndexToDisk(const QString &workIndex, const QString &target) {
     RawFile source = RawFile::OpenRead(workIndex);
     if (!source.IsOpen())
@@ -48,9 +60,9 @@ JobResult CopyIndexToDisk(const QString &workIndex, const QString &target) {
     if (!disk.IsOpen())
         return Fail(QString::fromUtf8("Nie można utworzyć pliku: "), target);
     const qint64 size = source.Size();
-    if (disk.AppendFrom(source, 0, size) != size || !disk.Sync() || !disk.Close())
+    if (disk.AppendFrom(source, 0, size) != size || !disk.Sync() || !disk.Close() ||
+        !SameBytes(target, source, 0, size))
         return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), target);
-    QFile::remove(workIndex);
     return JobResult::Done;
 }
 
@@ -99,7 +111,8 @@ JobResult WriteVolume(const Drive &drive, int k, const RawFile &stream, qint64 &
         if (written < chunk)
             return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), path);
     }
-    if (!volume.Sync() || volume.Size() != copied - start || !volume.Close())
+    if (!volume.Sync() || volume.Size() != copied - start || !volume.Close() ||
+        !SameBytes(path, stream, start, copied - start) || !archive::SyncFolder(drive.Root()))
         return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), path);
     return JobResult::Done;
 }
@@ -122,6 +135,35 @@ JobResult WriteVolumes(const Drive &drive, const QString &workData, JobReport &r
     }
 }
 
+// The new archive under its pending names, read back and checked; the
+// volume first, so that a complete pending index means a complete archive.
+JobResult PlaceNewArchive(Work &work, const QString &folder, JobReport &report) {
+    const QString index = PathIn(folder, archive::PendingName(archive::IndexName()));
+    const QString volume = PathIn(folder, archive::PendingName(archive::VolumeName(1)));
+    report.Status(QString::fromUtf8("Kopiowanie pliku: ") +
+                  Shown(PathIn(folder, archive::VolumeName(1))));
+    if (MoveWorkFile(work.data, volume, report) != JobResult::Done)
+        return JobResult::Failed;
+    QString reason;
+    if (!archive::CheckFolderArchive(work.index.Path(), volume, &reason)) {
+        QFile::remove(volume);
+        return Fail(
+            QString::fromUtf8("Archiwum nie przeszło kontroli po zapisie (%1): ").arg(reason),
+            PathIn(folder, archive::VolumeName(1)));
+    }
+    if (MoveWorkFile(work.index, index, report) != JobResult::Done) {
+        QFile::remove(volume);
+        return JobResult::Failed;
+    }
+    if (!archive::SyncFolder(folder)) {
+        QFile::remove(index);
+        QFile::remove(volume);
+        return Fail(QString::fromUtf8("Błąd zapisu do pliku: "),
+                    PathIn(folder, archive::IndexName()));
+    }
+    return JobResult::Done;
+}
+
 } // namespace
 
 JobResult ToFolder(const QString &dataFolder, const QStringList &files, const QString &folder,
@@ -134,31 +176,35 @@ JobResult ToFolder(const QString &dataFolder, const QStringList &files, const QS
         ShowInformation(QString::fromUtf8("Podana ścieżka nie istnieje."));
         return JobResult::Failed;
     }
-    if (BuildWorkFiles(dataFolder, files, report) != JobResult::Done)
+    archive::SweepWorkFiles(dataFolder);
+    Work work;
+    if (BuildWorkFiles(dataFolder, files, report, &work) != JobResult::Done)
         return JobResult::Failed;
-    if (MoveWorkFile(PathIn(dataFolder, archive::WorkIndexName()),
-                     PathIn(folder, archive::IndexName()), report) != JobResult::Done)
+    archive::FolderLock lock;
+    if (!lock.Acquire(folder, archive::kBusyTimeoutMs))
+        return Fail(QString::fromUtf8("Folder jest zajęty przez inną archiwizację: "), folder);
+    archive::FinishInterruptedCommit(folder);
+    archive::SweepWorkFiles(folder);
+    if (PlaceNewArchive(work, folder, report) != JobResult::Done)
         return JobResult::Failed;
-    const QString volume = PathIn(folder, archive::VolumeName(1));
-    report.Status(QString::fromUtf8("Kopiowanie pliku: ") + Shown(volume));
-    if (MoveWorkFile(PathIn(dataFolder, archive::WorkDataName()), volume, report) !=
-        JobResult::Done)
-        return JobResult::Failed;
+    QString failed;
+    if (!archive::CommitFolderArchive(folder, &failed))
+        return Fail(QString::fromUtf8("Nie można utworzyć pliku: "), failed);
     return Succeed();
 }
 
 JobResult ToDisks(const QString &dataFolder, const QStringList &files, const Drive &drive,
                   JobReport &report) {
-    if (BuildWorkFiles(dataFolder, files, report) != JobResult::Done)
+    archive::SweepWorkFiles(dataFolder);
+    Work work;
+    if (BuildWorkFiles(dataFolder, files, report, &work) != JobResult::Done)
         return JobResult::Failed;
-    const JobResult first = FirstDisk(drive, PathIn(dataFolder, archive::WorkIndexName()));
+    const JobResult first = FirstDisk(drive, work.index.Path());
     if (first != JobResult::Done)
         return first;
-    const QString workData = PathIn(dataFolder, archive::WorkDataName());
-    const JobResult volumes = WriteVolumes(drive, workData, report);
+    const JobResult volumes = WriteVolumes(drive, work.data.Path(), report);
     if (volumes != JobResult::Done)
         return volumes;
-    QFile::remove(workData);
     return Succeed();
 }
 

@@ -1,12 +1,13 @@
 #include "tools/restore/extractor.h"
 
+#include "app/datafolder.h"
+#include "app/storecheck.h"
 #include "tools/archive/paths.h"
 #include "tools/archive/storelock.h"
 #include "tools/archive/toolmessages.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cstdio>
 
 namespace restore {
@@ -18,22 +19,16 @@ using archive::Shown;
 namespace {
 
 constexpr qint64 kChunk = 8 << 20;
-constexpr int kNameAttempts = 8;
 
-QString TemporaryPath(const QString &folder, const QString &name) {
-    const quint32 tag = QRandomGenerator::global()->generate();
-    return PathIn(folder, QString(".%1.%2.odtw").arg(name).arg(tag, 8, 16, QChar('0')));
+// A file that comes in by a rename must be on disk before the rename, or a
+// crash could leave an empty file in place of the old one; a database is
+// written through SQLite instead, which flushes it itself.
+bool ComesInByRename(const QString &target) {
+    return !QFileInfo::exists(target) || !archive::IsSqliteDatabase(target);
 }
 
-// A plain file replaced by a rename must be on disk before the rename, or a
-// crash could leave an empty file in place of the old one.
-bool ReplacesPlainFile(const QString &target) {
-    return QFileInfo::exists(target) && !archive::IsSqliteDatabase(target);
-}
-
-// A database that comes in by a rename must not meet a journal left by a
-// program that crashed on an earlier file of its name: SQLite would play that
-// journal back into it.
+// A database that comes in by a rename must not meet a journal left beside
+// the file it replaces: SQLite would play that journal back into it.
 void RemoveStaleJournals(const QString &database) {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         QFile::remove(database + suffix);
@@ -46,15 +41,17 @@ bool Rename(const QString &from, const QString &to) {
 } // namespace
 
 Extractor::Extractor(const QString &dataFolder, std::vector<archive::Entry> entries,
-                     archive::JobReport &report)
+                     const QStringList &storeFiles, archive::JobReport &report)
     : folder_(dataFolder), entries_(std::move(entries)), report_(report),
-      total_(archive::TotalSize(entries_)) {}
-
-Extractor::~Extractor() {
-    out_.Close();
-    for (const Part &part : parts_)
-        if (!part.temporary.isEmpty())
-            QFile::remove(part.temporary);
+      total_(archive::TotalSize(entries_)) {
+    for (const archive::Entry &e : entries_) {
+        const bool sums = e.name == archive::SumsEntryName();
+        sumsEntries_ += sums;
+        // names compare exactly: a letter case or a space apart is another file
+        uses_.push_back(storeFiles.contains(e.name, Qt::CaseSensitive) ? Use::Restore
+                        : sums && e.size <= archive::kMaxSumsSize      ? Use::Sums
+                                                                       : Use::Skip);
+    }
 }
 
 bool Extractor::Fail(const QString &text, const QString &path) {
@@ -64,26 +61,43 @@ bool Extractor::Fail(const QString &text, const QString &path) {
 
 bool Extractor::Feed(const RawFile &volume) {
     const qint64 size = volume.Size();
-    for (qint64 at = 0; at < size && Remaining() > 0;) {
+    qint64 at = 0;
+    while (at < size && Remaining() > 0) {
         if (!Advance())
             return false;
         const qint64 chunk = std::min({kChunk, size - at, entries_[current_].size - written_});
-        const qint64 copied = out_.AppendFrom(volume, at, chunk);
-        at += copied;
-        written_ += copied;
-        received_ += copied;
+        if (!Take(volume, at, chunk))
+            return false;
+        at += chunk;
+        received_ += chunk;
         report_.Progress(received_, total_);
-        if (copied < chunk)
-            return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), parts_.back().target);
     }
+    surplus_ = surplus_ || at < size;
     return Advance();
 }
 
-// Closes the current file once it has all its bytes and opens the next, so
-// that files of size 0 are made as they come.
+bool Extractor::Take(const RawFile &volume, qint64 at, qint64 length) {
+    qint64 copied;
+    if (uses_[current_] == Use::Sums) {
+        const QByteArray piece(length, Qt::Uninitialized);
+        copied = volume.ReadAt(at, const_cast<char *>(piece.constData()), length);
+        sums_ += piece.left(std::max<qint64>(copied, 0));
+    } else {
+        RawFile *out = uses_[current_] == Use::Restore ? &parts_.back().temp.File() : nullptr;
+        copied = archive::CopyWithCrc(volume, at, length, out, &crc_);
+    }
+    written_ += std::max<qint64>(copied, 0);
+    if (copied == length)
+        return true;
+    const QString target = PathIn(folder_, entries_[current_].name);
+    return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), target);
+}
+
+// Closes the current entry once it has all its bytes and opens the next, so
+// that entries of size 0 are taken as they come.
 bool Extractor::Advance() {
     while (current_ < entries_.size()) {
-        if (!out_.IsOpen() && !OpenCurrent())
+        if (!opened_ && !OpenCurrent())
             return false;
         if (written_ < entries_[current_].size)
             return true;
@@ -94,27 +108,67 @@ bool Extractor::Advance() {
 }
 
 bool Extractor::OpenCurrent() {
-    Part part{PathIn(folder_, entries_[current_].name), QString()};
-    report_.Status(QString::fromUtf8("Tworzenie pliku: ") + Shown(part.target));
-    for (int attempt = 0; attempt < kNameAttempts && !out_.IsOpen(); ++attempt) {
-        part.temporary = TemporaryPath(folder_, entries_[current_].name);
-        out_ = RawFile::CreateNew(part.temporary);
-    }
-    if (!out_.IsOpen())
-        return Fail(QString::fromUtf8("Błąd otwarcia pliku: "), part.target);
-    parts_.push_back(part);
+    opened_ = true;
     written_ = 0;
+    crc_ = 0;
+    if (uses_[current_] != Use::Restore)
+        return true;
+    const QString target = PathIn(folder_, entries_[current_].name);
+    report_.Status(QString::fromUtf8("Tworzenie pliku: ") + Shown(target));
+    archive::WorkFile temp =
+        archive::WorkFile::Create(folder_, entries_[current_].name, archive::kRestoreMark);
+    if (!temp.IsValid())
+        return Fail(QString::fromUtf8("Błąd otwarcia pliku: "), target);
+    parts_.push_back({target, std::move(temp)});
     return true;
 }
 
 bool Extractor::CloseCurrent() {
-    const QString &target = parts_.back().target;
-    const bool synced = !ReplacesPlainFile(target) || out_.Sync();
-    if (!synced || out_.Size() != entries_[current_].size || !out_.Close())
-        return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), target);
+    const archive::Entry &entry = entries_[current_];
+    if (uses_[current_] == Use::Restore) {
+        RawFile &out = parts_.back().temp.File();
+        const QString &target = parts_.back().target;
+        const bool synced = !ComesInByRename(target) || out.Sync();
+        if (!synced || out.Size() != entry.size || !out.Close())
+            return Fail(QString::fromUtf8("Błąd zapisu do pliku: "), target);
+    }
+    if (uses_[current_] != Use::Sums)
+        read_.push_back({entry.name, entry.size, crc_});
     ++current_;
-    written_ = 0;
+    opened_ = false;
     return true;
+}
+
+QString Extractor::CheckSums() const {
+    if (sumsEntries_ == 0)
+        return QString(); // an archive of an earlier version: the store's own check decides
+    std::vector<archive::Sum> recorded;
+    if (sumsEntries_ > 1 || !archive::DecodeSums(sums_, &recorded))
+        return QString::fromUtf8("wadliwy wpis sum kontrolnych");
+    return archive::CompareSums(read_, recorded);
+}
+
+// Why the archive must not replace the current data, or an empty text.
+QString Extractor::Check() {
+    if (surplus_)
+        return QString::fromUtf8("dane archiwum są dłuższe, niż podaje jego indeks");
+    const QString sums = CheckSums();
+    if (!sums.isEmpty())
+        return sums;
+    const QString database = PathIn(folder_, datafolder::kDatabaseFile);
+    const auto store = std::find_if(parts_.begin(), parts_.end(),
+                                    [&](const Part &p) { return p.target == database; });
+    if (store == parts_.end())
+        return QString::fromUtf8("brak pliku %1").arg(datafolder::kDatabaseFile);
+    for (Part &part : parts_) {
+        report_.Status(QString::fromUtf8("Sprawdzanie pliku: ") + Shown(part.target));
+        const storecheck::Result result =
+            storecheck::Examine(part.temp.Path(), storecheck::Depth::Full);
+        if (!result.ok())
+            return QString::fromUtf8("plik %1: %2")
+                .arg(QFileInfo(part.target).fileName(), storecheck::Describe(result));
+    }
+    return QString();
 }
 
 bool Extractor::Finish() {
@@ -128,37 +182,43 @@ bool Extractor::Finish() {
                             .arg(entries_[current_].size));
         return false;
     }
+    const QString reason = Check();
+    if (!reason.isEmpty()) {
+        ShowInformation(QString::fromUtf8("Archiwum jest uszkodzone lub nie zawiera danych "
+                                          "programu (%1). Bieżące dane nie zostały zmienione.")
+                            .arg(reason));
+        return false;
+    }
     // Databases first: replacing one waits for its lock and may fail, which
     // must happen before any plain file has been renamed.
     for (bool databases : {true, false})
         for (Part &part : parts_)
             if (!Replace(part, databases))
                 return false;
-    RawFile folder = RawFile::OpenRead(folder_);
-    folder.Sync();
+    archive::SyncFolder(folder_);
     return true;
 }
 
 bool Extractor::Replace(Part &part, bool databases) {
-    if (part.temporary.isEmpty())
+    if (!part.temp.IsValid())
         return true;
     const bool database = QFileInfo::exists(part.target) && archive::IsSqliteDatabase(part.target);
     if (database != databases)
         return true;
     QString reason;
-    if (database && !archive::ReplaceDatabase(part.target, part.temporary, &reason))
+    if (database && !archive::ReplaceDatabase(part.target, part.temp.Path(), &reason))
         return Fail(QString::fromUtf8("Nie można zastąpić pliku (%1): ").arg(reason), part.target);
     if (database) {
-        QFile::remove(part.temporary);
-    } else {
-        if (QFileInfo::exists(part.target))
-            QFile::setPermissions(part.temporary, QFile::permissions(part.target));
-        if (archive::IsSqliteDatabase(part.temporary))
-            RemoveStaleJournals(part.target);
-        if (!Rename(part.temporary, part.target))
-            return Fail(QString::fromUtf8("Nie można zastąpić pliku: "), part.target);
+        part.temp = archive::WorkFile(); // removed
+        return true;
     }
-    part.temporary.clear();
+    if (QFileInfo::exists(part.target))
+        QFile::setPermissions(part.temp.Path(), QFile::permissions(part.target));
+    RemoveStaleJournals(part.target);
+    if (!Rename(part.temp.Path(), part.target))
+        return Fail(QString::fromUtf8("Nie można zastąpić pliku: "), part.target);
+    part.temp.Keep();
+    part.temp = archive::WorkFile();
     return true;
 }
 

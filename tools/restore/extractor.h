@@ -3,21 +3,27 @@
 #include "tools/archive/archive.h"
 #include "tools/archive/jobreport.h"
 #include "tools/archive/rawfile.h"
+#include "tools/archive/sums.h"
+#include "tools/archive/workfile.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace restore {
 
-// Recreates the archived files in the data folder. Their data goes into new
-// temporary files there as the volumes are read; the current files are
-// replaced only when every archived file is complete with exactly its
-// recorded size. Until then the current data stays untouched, and the
-// temporary files are removed when the extractor is left unfinished.
+// Recreates the store's files from an archive in the data folder. Only the
+// entries named exactly as one of the store's files are recreated; the
+// others (the checksum entry, anything else) are read and left out. The data
+// goes into work files there as the volumes are read; the current files are
+// replaced only when the whole archive has been read and checked: every
+// entry complete, the checksums right where the archive has them, the
+// store's database there, not empty, and a sound store of this program.
+// Until then the current data stays untouched, and the work files are
+// removed when the extractor is left unfinished.
 class Extractor {
   public:
     Extractor(const QString &dataFolder, std::vector<archive::Entry> entries,
-              archive::JobReport &report);
-    ~Extractor();
+              const QStringList &storeFiles, archive::JobReport &report);
     Extractor(const Extractor &) = delete;
     Extractor &operator=(const Extractor &) = delete;
 
@@ -26,29 +32,40 @@ class Extractor {
     // file cannot be written; its message has been shown.
     bool Feed(const archive::RawFile &volume);
     // After the last volume: false, with a message, when the data ended
-    // before the index's sizes, or a current file cannot be replaced.
+    // before the index's sizes, the archive fails a check, or a current file
+    // cannot be replaced.
     bool Finish();
 
   private:
+    enum class Use { Restore, Sums, Skip };
     struct Part {
         QString target;
-        QString temporary;
+        archive::WorkFile temp;
     };
     bool Advance();
     bool OpenCurrent();
     bool CloseCurrent();
+    bool Take(const archive::RawFile &volume, qint64 at, qint64 length);
+    QString Check();
+    QString CheckSums() const;
     bool Replace(Part &part, bool databases);
     bool Fail(const QString &text, const QString &path);
 
     QString folder_;
     std::vector<archive::Entry> entries_;
+    std::vector<Use> uses_;
     archive::JobReport &report_;
     qint64 total_ = 0;
     qint64 received_ = 0;
     size_t current_ = 0;
-    qint64 written_ = 0; // bytes of the current file
-    archive::RawFile out_;
-    std::vector<Part> parts_; // temporary files made so far
+    qint64 written_ = 0; // bytes of the current entry
+    quint32 crc_ = 0;    // of the current entry
+    bool opened_ = false;
+    bool surplus_ = false; // the volumes hold more than the index announces
+    std::vector<archive::Sum> read_;
+    QByteArray sums_;
+    int sumsEntries_ = 0;
+    std::vector<Part> parts_;
 };
 
 } // namespace restore

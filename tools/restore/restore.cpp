@@ -1,8 +1,12 @@
 #include "tools/restore/restore.h"
 
+#include "app/datafolder.h"
 #include "tools/archive/archive.h"
+#include "tools/archive/folderarchive.h"
 #include "tools/archive/paths.h"
+#include "tools/archive/storelock.h"
 #include "tools/archive/toolmessages.h"
+#include "tools/archive/workfile.h"
 #include "tools/restore/extractor.h"
 
 #include <QFile>
@@ -81,10 +85,19 @@ JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport
         ShowInformation(QString::fromUtf8("Podana ścieżka nie istnieje."));
         return JobResult::Failed;
     }
-    std::vector<archive::Entry> entries;
-    if (!DataFolderExists(dataFolder) || !ReadIndex(PathIn(folder, archive::IndexName()), &entries))
+    if (!DataFolderExists(dataFolder))
         return JobResult::Failed;
-    Extractor extractor(dataFolder, std::move(entries), report);
+    archive::SweepWorkFiles(dataFolder);
+    archive::FolderLock lock; // no backup writes the archive while it is read
+    if (!lock.Acquire(folder, archive::kBusyTimeoutMs)) {
+        Fail(QString::fromUtf8("Folder jest zajęty przez archiwizację: "), folder);
+        return JobResult::Failed;
+    }
+    archive::FinishInterruptedCommit(folder);
+    std::vector<archive::Entry> entries;
+    if (!ReadIndex(PathIn(folder, archive::IndexName()), &entries))
+        return JobResult::Failed;
+    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), report);
     // A folder archive is the single volume 001; when it holds fewer bytes
     // than the index announces, Finish says which file is incomplete.
     if (extractor.Remaining() > 0 &&
@@ -96,12 +109,13 @@ JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport
 JobResult FromDisks(const QString &dataFolder, const archive::Drive &drive, JobReport &report) {
     if (!DataFolderExists(dataFolder))
         return JobResult::Failed;
+    archive::SweepWorkFiles(dataFolder);
     if (!InsertDisk(drive, 1))
         return JobResult::GaveUp;
     std::vector<archive::Entry> entries;
     if (!ReadIndex(PathIn(drive.Root(), archive::IndexName()), &entries))
         return JobResult::Failed;
-    Extractor extractor(dataFolder, std::move(entries), report);
+    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), report);
     for (int k = 1; extractor.Remaining() > 0; ++k) {
         if (k > 1 && !InsertDisk(drive, k))
             return JobResult::GaveUp;
