@@ -18,19 +18,6 @@
 
 namespace {
 
-// Runs statements through a connection of another program.
-void OtherProgram(const QString &path, const QStringList &statements) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        for (const QString &sql : statements)
-            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-    QSqlDatabase::removeDatabase("other");
-}
-
 // A store of its own in another folder, holding these surnames (ids from 1).
 QString OtherStore(const QTemporaryDir &folder, const QStringList &surnames) {
     TDM dm(folder.path());
@@ -89,8 +76,8 @@ TEST_F(StoreChange, RegisterFollowsTheStoreOnActivation) {
     const std::vector<std::pair<const char *, std::function<void()>>> changes = {
         {"rows changed by another connection",
          [&] {
-             OtherProgram(path, {"DELETE FROM Podatnik WHERE Nazwisko='Nowak'",
-                                 "INSERT INTO Podatnik (Nazwisko) VALUES ('Zieliński')"});
+             RunSql(path, {"DELETE FROM Podatnik WHERE Nazwisko='Nowak'",
+                           "INSERT INTO Podatnik (Nazwisko) VALUES ('Zieliński')"});
          }},
         {"another store renamed over it",
          [&] {
@@ -121,7 +108,7 @@ TEST_F(StoreChange, RegisterFollowsTheStoreOnActivation) {
         // the window reads and writes the store now in place
         const int id = form->CurrentId();
         EXPECT_TRUE(dm->Exec("UPDATE Podatnik SET Imie='Jan' WHERE PodatId=?", {id}));
-        OtherProgram(path, {});
+        RunSql(path, {});
         EXPECT_EQ(dm->Scalar("SELECT COUNT(*) FROM Podatnik WHERE Imie='Jan'").toInt(), 1);
         ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET Imie=NULL"));
     }
@@ -140,9 +127,9 @@ TEST_F(StoreChange, CommandsForAGoneOrDifferentTaxpayerStop) {
     for (const auto &[name, run] : commands) {
         SCOPED_TRACE(name);
         // Nowak deleted by another desk
-        OtherProgram(dm->DatabasePath(),
-                     {QString("DELETE FROM Podatnik WHERE PodatId=%1").arg(nowak),
-                      "INSERT INTO Podatnik (Nazwisko, Glowny) VALUES ('Nowak', 'PIT-37')"});
+        RunSql(dm->DatabasePath(),
+               {QString("DELETE FROM Podatnik WHERE PodatId=%1").arg(nowak),
+                "INSERT INTO Podatnik (Nazwisko, Glowny) VALUES ('Nowak', 'PIT-37')"});
         messages.Clear();
         run();
         EXPECT_TRUE(edited.isEmpty());
@@ -202,7 +189,7 @@ TEST_F(StoreChange, EditorsOfAGoneTaxpayerWriteNothing) {
     TPodatnikFrm taxpayer(*dm, nowak);
     TEditorFrm notes(*dm, nowak);
     ASSERT_TRUE(taxpayer.Loaded() && notes.Loaded());
-    OtherProgram(dm->DatabasePath(), {QString("DELETE FROM Podatnik WHERE PodatId=%1").arg(nowak)});
+    RunSql(dm->DatabasePath(), {QString("DELETE FROM Podatnik WHERE PodatId=%1").arg(nowak)});
     taxpayer.PostBtnClick();
     notes.Editor()->setPlainText("pilne");
     EXPECT_FALSE(notes.Save());

@@ -18,19 +18,6 @@
 
 namespace {
 
-// Runs statements on a database file through a connection of its own.
-void RunSql(const QString &path, const QStringList &statements) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        for (const QString &sql : statements)
-            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-    QSqlDatabase::removeDatabase("raw");
-}
-
 QByteArray Bytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -1,5 +1,6 @@
 #include "tests/support/store_fixture.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -40,4 +41,16 @@ int StoreTest::AddTaxpayer(const QVariantMap &columns) {
 int StoreTest::Count(const QString &table, const QString &where, const QVariantList &values) {
     return dm->Scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
         .toInt();
+}
+
+void RunSql(const QString &path, const QStringList &statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString &sql : statements)
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase("raw");
 }

@@ -3,10 +3,15 @@
 #include "app/dm.h"
 #include "app/messages.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Runs statements on a database file through a connection of its own, as
+// another program on the same file would.
+void RunSql(const QString &path, const QStringList &statements);
 
 // A new store in a temporary folder, opened like the program opens it, with a
 // message recorder installed.
