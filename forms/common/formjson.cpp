@@ -67,9 +67,11 @@ QByteArray ErrorsJson(const TDM &dm) {
 
 } // namespace
 
-QByteArray FormJson(const TFormModel &m, const TDM &dm, bool withNrZal) {
+QByteArray FormJson(const TFormModel &m, const TDM &dm, bool withNrZal, const QString &rodz) {
     QByteArray out = "{\"form\": " + JsonString(m.Def().Symbol()) +
                      ", \"podatnik\": " + QByteArray::number(m.PodatId());
+    if (!rodz.isEmpty())
+        out += ", \"rodz\": " + JsonString(rodz);
     if (withNrZal)
         out += ", \"zal\": " + QByteArray::number(m.NrZal());
     out += ", \"positions\": " + PositionsJson(m);

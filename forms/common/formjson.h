@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class TDM;
 class TFormModel;
 
 // The JSON object of the `compute` command for a loaded and checked model:
-// the form symbol, the taxpayer, the attachment number of a numbered
-// attachment, every amount position (exact value, print flag, empty flag) in
-// ascending order, the findings of the last Check and their summary.
-QByteArray FormJson(const TFormModel &model, const TDM &dm, bool withNrZal);
+// the form symbol, the taxpayer, the person ("P" or "M") of a per-person
+// attachment, the attachment number of a numbered attachment, every amount position (exact value,
+// print flag, empty flag) in ascending order, the findings of the last Check and their summary.
+QByteArray FormJson(const TFormModel &model, const TDM &dm, bool withNrZal,
+                    const QString &rodz = QString());
 // A JSON string literal of the text (UTF-8, quotes and controls escaped).
 QByteArray JsonString(const QString &text);

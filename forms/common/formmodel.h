@@ -112,6 +112,9 @@ class TFormModel : public TIdentity {
     int podatId_ = 0;
     bool formRowRead_ = false;
     int nrZal_ = 1;
+    // Whose fields of the taxpayer row are the form's own person: 0 the
+    // taxpayer's, 1 the spouse's (a per-person attachment of the spouse).
+    int personIndex_ = 0;
     QString saveError_;
     int filingKind_ = 0;
     bool loading_ = false;

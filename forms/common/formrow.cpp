@@ -36,7 +36,7 @@ bool TFormModel::BeginLoad(int podatId) {
     TaxpayerRead(row);
     if (def_.IdentityPosition(kRolePodatnik, IdField::Urzad) > 0 && row.UrzadId > 0)
         SetUrzad(OfficeName(row.UrzadId));
-    SetPerson(kRolePodatnik, row.Osoby[0]);
+    SetPerson(kRolePodatnik, row.Osoby[personIndex_]);
     if (HasSpousePart())
         SetPerson(kRoleMalzonek, row.Osoby[1]);
     return true;
@@ -164,9 +164,11 @@ bool TFormModel::WriteBackIdentity(const TaxpayerRow &row) {
             const IdField field = static_cast<IdField>(f);
             if (def_.IdentityPosition(role, field) == 0)
                 continue;
+            // the form's own person is the taxpayer's or the spouse's fields
+            const int storedRole = role == kRolePodatnik ? personIndex_ + 1 : role;
             const TOsoba &now = Osoba(role);
-            const TOsoba &stored = row.Osoby[role - 1];
-            const QString column = PodatnikColumn(field, role);
+            const TOsoba &stored = row.Osoby[storedRole - 1];
+            const QString column = PodatnikColumn(field, storedRole);
             if (field == IdField::DataUr) {
                 if (now.DataUr != stored.DataUr &&
                     !WriteTaxpayerColumn(dm_, podatId_, column, DateToSql(now.DataUr)))

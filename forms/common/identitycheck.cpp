@@ -124,8 +124,12 @@ class Catalogue {
     void PeselRows(int role) {
         const TOsoba &o = id_.Osoba(role);
         const int pos = Pos(role, IdField::Pesel);
+        if (options_.pesel == PeselCheck::None)
+            return;
         Add(pos, IsBlankId(o.Pesel), "PESEL nie podany");
         Add(pos, !IsBlankId(o.Pesel) && !IsValidPesel(o.Pesel), "Nieprawidłowy PESEL");
+        if (options_.pesel == PeselCheck::Number)
+            return;
         const bool mismatch = !IsBlankId(o.Pesel) && IsValidPesel(o.Pesel) && o.DataUr.isValid() &&
                               PeselBirthDate(o.Pesel) != o.DataUr;
         Add(Pos(role, IdField::DataUr), mismatch, "Niezgodność PESEL - data urodzenia");

@@ -123,11 +123,19 @@ std::vector<Position> PersonBlock(int first, std::uint8_t flags = 0);
 // The parts of a table, one after the other.
 std::vector<Position> Joined(std::initializer_list<std::vector<Position>> parts);
 
+// What the identity catalogue checks of a PESEL position.
+enum class PeselCheck : std::uint8_t {
+    None,     // nothing
+    Number,   // given and valid
+    BirthDate // given, valid, and of the birth date given
+};
+
 // How the identity catalogue of Check runs on a form.
 struct IdentityOptions {
     bool trimmed = false;             // texts are trimmed before the emptiness test
     bool spouseBirthQuestion = false; // the spouse's birth date is questioned too
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
+    PeselCheck pesel = PeselCheck::BirthDate;
 };
 
 struct FormOptions {

@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr int kFirstPersonColumn = 8; // after the eight columns of the row itself
+constexpr int kFirstPersonColumn = 16; // after the columns of the row itself
 
 const QString &SelectSql() {
     static const QString sql = [] {
-        QStringList columns = {"Sposob",  "Glowny", "UrzadId", "PitO",
-                               "PitDPod", "Pit2K",  "Nip3Pod", "Nip3Mal"};
+        QStringList columns = {"Sposob",  "Glowny",  "UrzadId", "PitO",    "PitDPod",  "Pit2K",
+                               "Nip3Pod", "Nip3Mal", "PitBPod", "PitBMal", "PitZGPod", "PitZGMal",
+                               "PitZPod", "PitZMal", "PitMPod", "PitMMal"};
         for (int role : {kRolePodatnik, kRoleMalzonek})
             for (int f = static_cast<int>(IdField::NIP); f <= static_cast<int>(IdField::Poczta);
                  ++f)
@@ -53,6 +54,12 @@ bool ReadTaxpayer(TQueryCache &queries, int podatId, TaxpayerRow *row) {
     row->Pit2K = q.value(5).toInt() != 0;
     row->Nip3Pod = q.value(6).toInt() != 0;
     row->Nip3Mal = q.value(7).toInt() != 0;
+    for (int person : {0, 1}) {
+        row->PitB[person] = q.value(8 + person).toInt();
+        row->PitZG[person] = q.value(10 + person).toInt();
+        row->PitZ[person] = q.value(12 + person).toInt() != 0;
+        row->PitM[person] = q.value(14 + person).toInt() != 0;
+    }
     const int personColumns = static_cast<int>(IdField::Poczta);
     ReadPerson(q, kFirstPersonColumn, row->Osoby[0]);
     ReadPerson(q, kFirstPersonColumn + personColumns, row->Osoby[1]);

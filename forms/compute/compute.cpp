@@ -28,11 +28,12 @@ std::unique_ptr<TFormModel> Loaded(std::unique_ptr<TFormModel> model, bool loade
 }
 
 // A form the command computes: its symbol, whether its attachments are
-// numbered, and how its model is loaded.
+// numbered and kept per person, and how its model is loaded.
 struct ComputedForm {
     const char *symbol;
     bool numbered;
     Loader load;
+    bool perPerson = false;
 };
 
 const std::vector<ComputedForm> &Forms() {
@@ -98,7 +99,7 @@ int ComputeForm(const QString &dataFolder, const QStringList &args, QByteArray *
         return headless::kNotFound;
     }
     model->Check();
-    *out = FormJson(*model, dm, form->numbered);
+    *out = FormJson(*model, dm, form->numbered, form->perPerson ? r.rodz : QString());
     return headless::kDone;
 }
 
