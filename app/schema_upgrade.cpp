@@ -15,12 +15,13 @@ struct Step {
     bool (*run)(QSqlDatabase &db, QString *error);
 };
 
-// Version 2: the print corrections of the forms added since (PIT/O, PIT/D).
+// The print corrections of the forms added since: version 2 PIT/O and PIT/D,
+// version 3 the per-person attachments (PIT/B, PIT/Z, PIT/ZG, PIT/M).
 bool AddCorrections(QSqlDatabase &db, QString *error) {
     return seed::AddMissingCorrections(db, error);
 }
 
-constexpr Step kSteps[] = {{2, AddCorrections}};
+constexpr Step kSteps[] = {{2, AddCorrections}, {3, AddCorrections}};
 
 } // namespace
 

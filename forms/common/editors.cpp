@@ -5,6 +5,7 @@
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pito/pitofrm.h"
+#include "forms/pitzg/pitzgfrm.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitDFrm f(*d, c.podatId, MainReturn(c.glowny), c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitZG, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitZGFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
         if (f.Loaded())
             f.exec();
     });

@@ -516,7 +516,7 @@ bool TFormEditor::FrameShown(int n) const {
 }
 
 int TFormEditor::ItemizedRole(int) const {
-    return 0;
+    return model_.PersonIndex();
 }
 
 void TFormEditor::SetFrameColours() {

@@ -163,7 +163,8 @@ class TFormEditor : public QDialog {
     // Whether n's frame shows its control and the buttons beside it.
     virtual bool FrameShown(int n) const;
     // The role of the itemized amounts behind n: 0 taxpayer, 1 spouse. The
-    // returns keep every list under the taxpayer's role.
+    // returns keep every list under the taxpayer's role; a person's
+    // attachment under that person's.
     virtual int ItemizedRole(int n) const;
     // A frame for a position that the table does not hold; nullptr for none.
     virtual TKrata *CustomFrame(const FrameDef &) { return nullptr; }

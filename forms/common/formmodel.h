@@ -33,6 +33,9 @@ class TFormModel : public TIdentity {
     int FormCode() const { return def_.Code(); }
     int PodatId() const { return podatId_; }
     int NrZal() const { return nrZal_; }
+    // The person whose form this is: 0 the taxpayer, 1 the spouse (the
+    // per-person attachments of the spouse).
+    int PersonIndex() const { return personIndex_; }
     int FilingKind() const { return filingKind_; }
     bool IsJoint() const { return filingKind_ == 1 || filingKind_ == 2; }
     bool SpouseCounts() const override { return IsJoint(); }

@@ -10,7 +10,7 @@ class TPersonForm : public TFormModel {
   public:
     using TFormModel::TFormModel;
 
-    int RoleIndex() const { return personIndex_; }
+    int RoleIndex() const { return PersonIndex(); }
     const QString &RoleLetter() const;
     // The person's number of these attachments (N) as the taxpayer row has it.
     int Count() const { return count_; }

@@ -8,6 +8,7 @@
 #include "print/pit37/pit37pages.h"
 #include "print/pitd/pitdpages.h"
 #include "print/pito/pitopages.h"
+#include "print/pitzg/pitzgpages.h"
 
 #include <cstdio>
 
@@ -55,6 +56,7 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
 void RegisterPrintCommands() {
     RegisterPit37Printout();
     RegisterPitOPrintout();
+    RegisterPitZGPrintout();
     RegisterPitDPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;

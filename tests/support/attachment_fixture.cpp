@@ -52,12 +52,13 @@ void AttachmentPrintTest::AddPitD(int id) {
                     {"P54", Zl(50)}});
 }
 
-std::vector<PdfWord> AttachmentPrintTest::Render(int formCode, int id, int nrZal, bool overprint) {
+std::vector<PdfWord> AttachmentPrintTest::Render(int formCode, int id, int nrZal, bool overprint,
+                                                 int role) {
     const PrintoutFactory *factory = printouts::Find(formCode);
     EXPECT_NE(factory, nullptr);
     if (!factory)
         return {};
-    auto printout = (*factory)(*dm, PrintTarget{id, 0, nrZal});
+    auto printout = (*factory)(*dm, PrintTarget{id, role, nrZal});
     EXPECT_NE(printout, nullptr);
     if (!printout)
         return {};

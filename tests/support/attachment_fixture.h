@@ -19,8 +19,9 @@ class AttachmentPrintTest : public StoreTest {
     void AddPitO(int id);
     // PIT/D with the loan interest, its split, an expense and the savings relief.
     void AddPitD(int id);
-    // The words of the form's PDF, in full or as overprint.
-    std::vector<PdfWord> Render(int formCode, int id, int nrZal, bool overprint);
+    // The words of the form's PDF, in full or as overprint, for the taxpayer
+    // (role 0) or the spouse (1).
+    std::vector<PdfWord> Render(int formCode, int id, int nrZal, bool overprint, int role = 0);
 };
 
 // A box of a full-print page (millimetres within the page's band) on the paper.
