@@ -59,10 +59,11 @@ bool TPitZG::Load(int podatId, int roleIndex, int nrZal) {
 }
 
 void TPitZG::ReadForeign() {
-    for (int n : kForeignPositions)
-        if (InPart(n))
-            if (const auto pair = ReadForeignPair(*queries_, {podatId_, RoleIndex(), nrZal_, n}))
-                pairs_[n] = *pair;
+    ReadForeignPairs(*queries_, podatId_, RoleIndex(), nrZal_,
+                     [this](int n, const ForeignPair &pair) {
+                         if (IsForeignPosition(n) && InPart(n))
+                             pairs_[n] = pair;
+                     });
 }
 
 // Only the part of the main return is read; the other parts' stored amounts

@@ -11,7 +11,8 @@
 namespace {
 
 // The amounts typed in the window, each with the itemized amounts behind "...".
-const std::initializer_list<int> kTypedAmounts = {11, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26, 31, 33};
+const std::initializer_list<int> kTypedAmounts = {11, 12, 14, 15, 17, 18, 20,
+                                                  21, 23, 24, 26, 31, 33};
 
 QString Utf8(const char *text) {
     return QString::fromUtf8(text);

@@ -36,6 +36,16 @@ std::optional<ForeignPair> ReadForeignPair(TQueryCache &queries, const ForeignKe
     return pair;
 }
 
+void ReadForeignPairs(TQueryCache &queries, int podatId, int roleIndex, int nrZal,
+                      const std::function<void(int pole, const ForeignPair &pair)> &take) {
+    TStatement *q = queries.Run("SELECT Pole, Przychod, Koszty FROM Zagranica WHERE PodatId=? "
+                                "AND Rodz=? AND NrZal=?",
+                                {podatId, RoleLetters[roleIndex == 1 ? 1 : 0], nrZal});
+    while (q && q->next())
+        take(q->value(0).toInt(), {StoredAmount(q->value(1)), StoredAmount(q->value(2))});
+    queries.Done(q);
+}
+
 bool WriteForeignPair(TDM &dm, const ForeignKey &key, const ForeignPair &pair) {
     return WriteRow(dm, "Zagranica", {"PodatId", "Rodz", "NrZal", "Pole"}, KeyValues(key),
                     {"Przychod", "Koszty"}, {MoneyToSql(pair.revenue), MoneyToSql(pair.costs)});

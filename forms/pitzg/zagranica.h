@@ -3,6 +3,7 @@
 #include "app/money.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class TDM;
@@ -30,5 +31,8 @@ bool IsForeignPosition(int n);
 // The stored pair; nothing when the row is missing. A value the store holds
 // that is no amount (negative, out of range, not a number) reads as 0.
 std::optional<ForeignPair> ReadForeignPair(TQueryCache &queries, const ForeignKey &key);
+// Every stored pair of one attachment, position by position.
+void ReadForeignPairs(TQueryCache &queries, int podatId, int roleIndex, int nrZal,
+                      const std::function<void(int pole, const ForeignPair &pair)> &take);
 // Edits the row or appends it with the key; one post. False when the store refuses.
 bool WriteForeignPair(TDM &dm, const ForeignKey &key, const ForeignPair &pair);

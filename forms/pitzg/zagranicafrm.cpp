@@ -58,6 +58,8 @@ TZagranicaFrm::TZagranicaFrm(TDM &dm, const ForeignKey &key, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons.layout);
+    // room for the title "PIT/ZG poz.25" with the program's name
+    setMinimumWidth(fontMetrics().horizontalAdvance("PIT/ZG poz.25 - Ulvo 2007") * 3 / 2);
 
     TQueryCache queries(dm_);
     if (const auto pair = ReadForeignPair(queries, key_)) {

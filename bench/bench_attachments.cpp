@@ -1,0 +1,102 @@
+// The per-person attachments on a store of 10 000 couples filing PIT-36, each
+// with two numbered attachments of the taxpayer and one of the spouse:
+// Load + Calculate + Check of one attachment.
+#include "app/dm.h"
+#include "bench/bench_main.h"
+#include "forms/pitzg/pitzg.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kTaxpayers = 10000;
+
+qlonglong Zl(int zloty) {
+    return qlonglong(zloty) * 10000;
+}
+
+void Exec(QSqlQuery &q, const QVariantList &values) {
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    q.exec();
+}
+
+void AddTaxpayers(TDM &dm) {
+    QSqlQuery q(dm.Db());
+    q.prepare("INSERT INTO Podatnik (Sposob, Glowny, PitBPod, PitBMal, PitZGPod, PitZGMal, "
+              "PitZPod, PitZMal, PitMPod, PitMMal, UrzadId, NIP, Nazwisko, Imie, DataUr, Pesel, "
+              "MNIP, MNazwisko, MImie, MDataUr, MPesel) VALUES (1, 'PIT-36', 2, 1, 2, 1, 1, 1, "
+              "1, 1, 1, '526-025-09-95', ?, 'Jan', '1944-05-14', '44051401359', "
+              "'123-456-32-18', ?, 'Anna', '1982-03-15', '82031505824')");
+    for (int i = 0; i < kTaxpayers; ++i)
+        Exec(q, {QString("Kowalski%1").arg(i), QString("Kowalska%1").arg(i)});
+}
+
+// Each person's numbered attachments: the taxpayer's 1 and 2, the spouse's 1.
+template <class F> void ForEachAttachment(F add) {
+    for (int id = 1; id <= kTaxpayers; ++id)
+        for (const auto &[rodz, nrZal] : {std::pair{"P", 1}, std::pair{"P", 2}, std::pair{"M", 1}})
+            add(id, rodz, nrZal);
+}
+
+void AddPitZG(TDM &dm) {
+    QSqlQuery zg(dm.Db()), foreign(dm.Db());
+    zg.prepare("INSERT INTO PitZG (PodatId, Rodz, NrZal, P7, P11, P12, P14) VALUES (?, ?, ?, "
+               "'Niemcy', ?, ?, ?)");
+    foreign.prepare("INSERT INTO Zagranica VALUES (?, ?, ?, ?, ?, ?)");
+    ForEachAttachment([&](int id, const char *rodz, int nrZal) {
+        Exec(zg, {id, rodz, nrZal, Zl(300), Zl(5000), Zl(120)});
+        for (int pole : {9, 10, 13})
+            Exec(foreign, {id, rodz, nrZal, pole, Zl(10000 + id), Zl(2500)});
+    });
+}
+
+QString StoreFolder() {
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString path = dir.path() + "/attachments";
+        QDir().mkpath(path);
+        TDM dm(path);
+        dm.Connect(true);
+        dm.Db().transaction();
+        dm.Exec("INSERT INTO Urzedy (Nazwa) VALUES ('Urząd Skarbowy Warszawa-Śródmieście')");
+        AddTaxpayers(dm);
+        AddPitZG(dm);
+        dm.Db().commit();
+        return path;
+    }();
+    return folder;
+}
+
+// One attachment after another across the office: taxpayer's and spouse's.
+template <class Model, class Load> void LoadCalculateCheck(benchmark::State &state, Load load) {
+    TDM dm(StoreFolder());
+    dm.Connect(false);
+    dm.OpenDataStore();
+    Model model(&dm);
+    int i = 0;
+    for (auto _ : state) {
+        const int id = i % kTaxpayers + 1, role = i / kTaxpayers % 2;
+        ++i;
+        load(model, id, role);
+        model.Calculate();
+        model.Check();
+        benchmark::DoNotOptimize(model.GetPole(model.Def().Amounts().back()));
+    }
+    state.SetLabel("target: <= 50 us");
+}
+
+void BM_PitZG(benchmark::State &state) {
+    LoadCalculateCheck<TPitZG>(state, [](TPitZG &m, int id, int role) { m.Load(id, role, 1); });
+}
+
+} // namespace
+
+BENCHMARK(BM_PitZG)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv) {
+    return RunBenchmarks(argc, argv);
+}
