@@ -32,7 +32,7 @@ void TFormModel::Clear() {
 
 void TFormModel::Check() {
     dm_.ClearErrors();
-    CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked());
+    CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
     CheckStored();
     CheckForm();
 }

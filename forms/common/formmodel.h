@@ -90,6 +90,8 @@ class TFormModel : public TIdentity {
     virtual bool HasSpousePart() const { return IsJoint(); }
     // Whether the identity catalogue checks the spouse's NIP group and block.
     virtual bool SpouseChecked() const { return IsJoint(); }
+    // Whether the spouse's NIP group is checked even when the block is not.
+    virtual bool SpouseNipChecked() const { return false; }
     virtual QVariantList RowKey() const { return {podatId_}; }
     virtual void ReadAmount(int n, Money value, bool isNull);
     virtual bool WritesColumn(int) const { return true; }

@@ -43,8 +43,8 @@ class Catalogue {
     Catalogue(TDM &dm, TQueryCache &names, const TIdentity &id, const FormDef &def)
         : dm_(dm), names_(names), id_(id), def_(def), options_(def.Options().identity) {}
 
-    void Run(bool spouse) {
-        NipRows(spouse);
+    void Run(bool spouse, bool spouseNip) {
+        NipRows(spouse || spouseNip);
         Add(Pos(kRolePodatnik, IdField::Urzad), id_.Urzad().isEmpty(),
             "Nazwa urzędu skarbowego nie podana");
         PersonRows(kRolePodatnik);
@@ -76,9 +76,10 @@ class Catalogue {
         Nip(kRolePodatnik);
         if (!spouse)
             return;
-        Add(Pos(kRolePodatnik, IdField::NIP),
-            !IsBlankId(nip) && nip == id_.Osoba(kRoleMalzonek).NIP,
-            "NIP podatnika i małżonka jest taki sam");
+        const bool same = !IsBlankId(nip) && nip == id_.Osoba(kRoleMalzonek).NIP;
+        Add(Pos(kRolePodatnik, IdField::NIP), same, "NIP podatnika i małżonka jest taki sam");
+        if (options_.sameNipAtBoth)
+            Add(Pos(kRoleMalzonek, IdField::NIP), same, "NIP podatnika i małżonka jest taki sam");
         Nip(kRoleMalzonek);
     }
 
@@ -159,6 +160,6 @@ class Catalogue {
 } // namespace
 
 void CheckIdentity(TDM &dm, TQueryCache &names, const TIdentity &id, const FormDef &def,
-                   bool spouse) {
-    Catalogue(dm, names, id, def).Run(spouse);
+                   bool spouse, bool spouseNip) {
+    Catalogue(dm, names, id, def).Run(spouse, spouseNip);
 }

@@ -11,5 +11,7 @@ class FormDef;
 // not have is not checked. The form's IdentityOptions say whether texts are
 // trimmed, whether the spouse's birth date is questioned and which texts are
 // used. The first names come from the dictionary of `names`.
+// `spouseNip` checks the spouse's NIP group alone (a joint return whose
+// spouse block is not checked); `spouse` implies it.
 void CheckIdentity(TDM &dm, TQueryCache &names, const TIdentity &id, const FormDef &def,
-                   bool spouse);
+                   bool spouse, bool spouseNip = false);

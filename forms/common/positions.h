@@ -136,6 +136,7 @@ struct IdentityOptions {
     bool spouseBirthQuestion = false; // the spouse's birth date is questioned too
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
     PeselCheck pesel = PeselCheck::BirthDate;
+    bool sameNipAtBoth = false; // equal NIPs reported at the spouse's NIP too
 };
 
 struct FormOptions {

@@ -5,13 +5,14 @@
 
 namespace {
 
-constexpr int kFirstPersonColumn = 16; // after the columns of the row itself
+constexpr int kFirstPersonColumn = 20; // after the columns of the row itself
 
 const QString &SelectSql() {
     static const QString sql = [] {
-        QStringList columns = {"Sposob",  "Glowny",  "UrzadId", "PitO",    "PitDPod",  "Pit2K",
-                               "Nip3Pod", "Nip3Mal", "PitBPod", "PitBMal", "PitZGPod", "PitZGMal",
-                               "PitZPod", "PitZMal", "PitMPod", "PitMMal"};
+        QStringList columns = {"Sposob",   "Glowny",   "UrzadId", "PitO",    "PitDPod",
+                               "Pit2K",    "Nip3Pod",  "Nip3Mal", "PitBPod", "PitBMal",
+                               "PitZGPod", "PitZGMal", "PitZPod", "PitZMal", "PitMPod",
+                               "PitMMal",  "SSERPod",  "SSERMal", "Nip1Pod", "Nip1Mal"};
         for (int role : {kRolePodatnik, kRoleMalzonek})
             for (int f = static_cast<int>(IdField::NIP); f <= static_cast<int>(IdField::Poczta);
                  ++f)
@@ -59,6 +60,8 @@ bool ReadTaxpayer(TQueryCache &queries, int podatId, TaxpayerRow *row) {
         row->PitZG[person] = q.value(10 + person).toInt();
         row->PitZ[person] = q.value(12 + person).toInt() != 0;
         row->PitM[person] = q.value(14 + person).toInt() != 0;
+        row->Sser[person] = q.value(16 + person).toInt() != 0;
+        row->Nip1[person] = q.value(18 + person).toInt() != 0;
     }
     const int personColumns = static_cast<int>(IdField::Poczta);
     ReadPerson(q, kFirstPersonColumn, row->Osoby[0]);

@@ -20,11 +20,14 @@ struct TaxpayerRow {
     bool Nip3Pod = false;
     bool Nip3Mal = false;
     // The attachments of each person (index 0 the taxpayer, 1 the spouse):
-    // numbers of PIT/B and PIT/ZG, whether PIT/Z and PIT/M are filed.
+    // numbers of PIT/B and PIT/ZG, whether PIT/Z, PIT/M, SSE-R and NIP-1
+    // are filed.
     int PitB[2] = {};
     int PitZG[2] = {};
     bool PitZ[2] = {};
     bool PitM[2] = {};
+    bool Sser[2] = {};
+    bool Nip1[2] = {};
     TOsoba Osoby[2]; // the taxpayer, the spouse
 };
 
