@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitd/pitdfrm.h"
+#include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
 
 namespace {
@@ -36,6 +37,13 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitDFrm f(*d, c.podatId, MainReturn(c.glowny), c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitM, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitMFrm f(*d, c.podatId, c.role, c.parent);
         if (f.Loaded())
             f.exec();
     });

@@ -7,6 +7,7 @@
 #include "forms/compute/request.h"
 #include "forms/pit37/pit37.h"
 #include "forms/pitd/pitd.h"
+#include "forms/pitm/pitm.h"
 #include "forms/pito/pito.h"
 
 #include <cstdio>
@@ -56,6 +57,13 @@ const std::vector<ComputedForm> &Forms() {
              const bool loaded = m->Load(r.podatId, MainReturnOf(dm, r.podatId));
              return Loaded(std::move(m), loaded);
          }},
+        {"PIT/M", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPitM>(&dm);
+             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
+             return Loaded(std::move(m), loaded);
+         },
+         true},
     };
     return forms;
 }
