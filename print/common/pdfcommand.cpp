@@ -7,6 +7,7 @@
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 #include "print/pitd/pitdpages.h"
+#include "print/pitm/pitmpages.h"
 #include "print/pito/pitopages.h"
 
 #include <cstdio>
@@ -56,6 +57,7 @@ void RegisterPrintCommands() {
     RegisterPit37Printout();
     RegisterPitOPrintout();
     RegisterPitDPrintout();
+    RegisterPitMPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);
