@@ -9,6 +9,7 @@
 #include "forms/pitd/pitd.h"
 #include "forms/pitm/pitm.h"
 #include "forms/pito/pito.h"
+#include "forms/pitz/pitz.h"
 
 #include <cstdio>
 #include <functional>
@@ -60,6 +61,13 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT/M", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPitM>(&dm);
+             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
+             return Loaded(std::move(m), loaded);
+         },
+         true},
+        {"PIT/Z", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPitZ>(&dm);
              const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
              return Loaded(std::move(m), loaded);
          },
