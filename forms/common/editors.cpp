@@ -6,6 +6,7 @@
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
+#include "forms/pitz/pitzfrm.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitMFrm f(*d, c.podatId, c.role, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitZ, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitZFrm f(*d, c.podatId, c.role, c.parent);
         if (f.Loaded())
             f.exec();
     });
