@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kFirstYear = 2002; // the exemption was first used in 2002
+constexpr int kLastYear = 2099;  // the last the form's boxes hold
 
 // The amounts of parts B.1 to B.3 that the person enters.
 constexpr int kPartBInputs[] = {7, 8, 11, 12, 15, 16};
@@ -34,7 +35,7 @@ bool TPitZ::Load(int podatId, int roleIndex) {
     TReadTransaction reading(*queries_);
     if (!BeginPersonLoad(podatId, roleIndex))
         return false;
-    if (ReadFormRow() && !(Rok() == 0 || Rok() >= kFirstYear))
+    if (ReadFormRow() && !(Rok() == 0 || (Rok() >= kFirstYear && Rok() <= kLastYear)))
         Set(28, Money()); // a year the setter would refuse reads as none
     Calculate();
     return true;
@@ -59,7 +60,7 @@ bool TPitZ::StoresNull(int n) const {
 void TPitZ::SetRok(int year) {
     if (year != 0 && year < kFirstYear)
         return;
-    if (year > kMaxYear)
+    if (year > kLastYear)
         return;
     Set(28, Money::Zloty(year));
 }

@@ -22,7 +22,8 @@ class TPitZ : public TPersonForm {
     void Calculate() override;
     // Part B is filled in on PIT-36 only.
     bool PartBApplies() const { return partB_; }
-    // The year of the exemption (28): 0, or a year after 2001; anything else is ignored.
+    // The year of the exemption (28): 0, or a year after 2001 that the form's
+    // four boxes hold (up to 2099); anything else is ignored.
     void SetRok(int year);
     int Rok() const;
     // "PIT/Z - Jan Kowalski"

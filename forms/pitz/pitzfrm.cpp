@@ -121,7 +121,7 @@ QWidget *TPitZFrm::CustomControl(const Position &p) {
     if (p.number != kRok)
         return nullptr;
     Rok = new QSpinBox;
-    Rok->setRange(0, kMaxYear);
+    Rok->setRange(0, 2099);
     Rok->setSpecialValueText(" "); // no year
     Rok->setAlignment(Qt::AlignRight);
     Rok->setMaximumWidth(90);

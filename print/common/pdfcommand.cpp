@@ -9,6 +9,7 @@
 #include "print/pitd/pitdpages.h"
 #include "print/pitm/pitmpages.h"
 #include "print/pito/pitopages.h"
+#include "print/pitz/pitzpages.h"
 
 #include <cstdio>
 
@@ -58,6 +59,7 @@ void RegisterPrintCommands() {
     RegisterPitOPrintout();
     RegisterPitDPrintout();
     RegisterPitMPrintout();
+    RegisterPitZPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);

@@ -98,18 +98,19 @@ TEST_F(PitZ, TheYearIsZeroOrAfter2001) {
     EXPECT_EQ(m->Rok(), 0);
     EXPECT_FALSE(m->GetDruk(28));
     const std::pair<int, int> steps[] = {{2005, 2005}, {2001, 2005}, {1999, 2005}, {-3, 2005},
-                                         {2002, 2002}, {0, 0},       {2007, 2007}, {10000, 2007}};
+                                         {2002, 2002}, {0, 0},       {2099, 2099}, {2100, 2099}};
     for (const auto &[given, held] : steps) {
         m->SetRok(given);
         EXPECT_EQ(m->Rok(), held) << given;
     }
+    m->SetRok(2007);
     EXPECT_EQ(m->GetPole(28), Money::Zloty(2007));
     EXPECT_TRUE(m->GetDruk(28));
     ASSERT_TRUE(m->Save());
     EXPECT_EQ(PitZColumn("P28", m->PodatId()).toInt(), 2007);
     EXPECT_EQ(Loaded(m->PodatId())->Rok(), 2007);
     // a stored year that the setter refuses reads as none
-    for (const char *stored : {"1999", "-2005"}) {
+    for (const char *stored : {"1999", "-2005", "2100"}) {
         ASSERT_TRUE(dm->Exec(QString("UPDATE PitZ SET P28=%1").arg(stored)));
         EXPECT_EQ(Loaded(m->PodatId())->Rok(), 0) << stored;
     }
