@@ -91,6 +91,8 @@ class TFormModel : public TIdentity {
     virtual void ReadAmount(int n, Money value, bool isNull);
     virtual bool WritesColumn(int) const { return true; }
     virtual bool AcceptsNow(int) const { return true; }
+    // The largest value SetField takes at n; a larger one is ignored.
+    virtual Money UpperLimit(int) const { return kAmountLimit; }
     virtual Money Adjusted(int, Money value) const { return value; }
     virtual void FieldSet(int) {}
     virtual bool DrukCustom(int) const { return false; }
