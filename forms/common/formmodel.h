@@ -94,6 +94,8 @@ class TFormModel : public TIdentity {
     // of the form that does not apply).
     virtual bool StoresNull(int) const { return false; }
     virtual bool AcceptsNow(int) const { return true; }
+    // The largest value SetField takes at n; a larger one is ignored.
+    virtual Money UpperLimit(int) const { return kAmountLimit; }
     virtual Money Adjusted(int, Money value) const { return value; }
     virtual void FieldSet(int) {}
     virtual bool DrukCustom(int) const { return false; }

@@ -150,6 +150,7 @@ struct IdentityOptions {
 struct FormOptions {
     const char *amountOperation = "GetPole"; // named in the unknown-position warning
     IdentityOptions identity;
+    const char *setFieldOperation = "SetField"; // named in SetField's warning
 };
 
 // One form's table with its lookups.
