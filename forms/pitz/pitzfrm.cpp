@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
+#include "forms/pitb/pitbsums.h"
 
 #include <QEvent>
 #include <QSpinBox>
@@ -83,8 +84,22 @@ TPitZFrm::TPitZFrm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
+    WstawBBtn = PitBButton(7);
+    WstawCBtn = PitBButton(24);
     if (!model->PartBApplies())
         ClosePartB();
+}
+
+QToolButton *TPitZFrm::PitBButton(int revenue) {
+    const QString text = QString::fromUtf8("Wstaw przychody i koszty z załącznika PIT/B");
+    return AddMenuButton(*this, revenue, text,
+                         {{text, [this, revenue] { WstawPitBClick(revenue); }}});
+}
+
+void TPitZFrm::WstawPitBClick(int revenue) {
+    const PitBShares sums = SumPitBShares(Dm(), model->PodatId(), model->RoleIndex());
+    ApplyAmount(revenue, sums.revenue);
+    ApplyAmount(revenue + 1, sums.costs);
 }
 
 // The controls of part B take nothing; a click anywhere in it tells why.
@@ -95,6 +110,7 @@ void TPitZFrm::ClosePartB() {
         if (TKrata *frame = Frame(n))
             frame->installEventFilter(this);
     }
+    WstawBBtn->setEnabled(false);
 }
 
 void TPitZFrm::PartBClick() {

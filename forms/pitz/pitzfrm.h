@@ -4,6 +4,7 @@
 #include "forms/pitz/pitz.h"
 
 class QSpinBox;
+class QToolButton;
 
 // The input window of the PIT/Z of one person: the taxpayer (role index 0)
 // or the spouse (1).
@@ -17,11 +18,16 @@ class TPitZFrm : private EditorModel<TPitZ>, public TFormEditor {
     TPitZ &PitZ() const { return *model; }
 
     QSpinBox *Rok = nullptr; // position 28
+    // "Wstaw przychody i koszty z załącznika PIT/B" at part B (7, 8) and part C (24, 25)
+    QToolButton *WstawBBtn = nullptr;
+    QToolButton *WstawCBtn = nullptr;
 
     // handlers
     // A click in part B of a form where it does not apply says why it is closed.
     void PartBClick();
     void RokExit();
+    // The person's PIT/B revenue and costs into `revenue` and the position after it.
+    void WstawPitBClick(int revenue);
     void RefreshAmounts() override;
     void RefreshIdentity() override;
 
@@ -33,6 +39,7 @@ class TPitZFrm : private EditorModel<TPitZ>, public TFormEditor {
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
+    QToolButton *PitBButton(int revenue);
     void ClosePartB();
 
     bool loaded_ = false;

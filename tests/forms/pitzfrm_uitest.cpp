@@ -6,11 +6,15 @@
 #include "tests/forms/forms_fixture.h"
 #include "tests/support/ui_driver.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -110,6 +114,46 @@ TEST_F(PitZFrm, RegisteredEditorOpensForEitherPerson) {
         });
         (*open)(CommandContext{nullptr, person, kPitZ, role, 1, "PIT-36L"});
         EXPECT_EQ(shown, title);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PitZFrm, ButtonsInsertThePersonsPitBRevenueAndCosts) {
+    const QString text = U("Wstaw przychody i koszty z załącznika PIT/B");
+    for (const char *glowny : {"PIT-36", "PIT-36L"}) {
+        SCOPED_TRACE(glowny);
+        const bool partB = QString(glowny) == "PIT-36";
+        frm.reset();
+        id = Couple(1, {{"Glowny", glowny}, {"PitBPod", 1}, {"PitBMal", 2}, {"PitZMal", 1}});
+        for (const auto &[rodz, nr, revenue, costs] : {std::tuple{"M", 1, "100.00", "10.00"},
+                                                       {"M", 2, "300.00", "30.00"},
+                                                       {"P", 1, "5000.00", "500.00"}})
+            InsertForm("PitB", id, {{"P11", revenue}, {"P12", costs}},
+                       {{"Rodz", rodz}, {"NrZal", nr}});
+        frm = std::make_unique<TPitZFrm>(*dm, id, 1);
+        ASSERT_TRUE(frm->Loaded());
+        for (QToolButton *button : {frm->WstawBBtn, frm->WstawCBtn}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->toolTip(), text);
+            ASSERT_EQ(button->menu()->actions().size(), 1);
+            EXPECT_EQ(button->menu()->actions()[0]->text(), text);
+        }
+        EXPECT_EQ(frm->WstawBBtn->isEnabled(), partB);
+        if (partB) {
+            frm->WstawBBtn->menu()->actions()[0]->trigger();
+            EXPECT_EQ(frm->PitZ().GetPole(7), Zl("400.00"));
+            EXPECT_EQ(frm->PitZ().GetPole(8), Zl("40.00"));
+            EXPECT_FALSE(frm->PitZ().IsEmpty(8));
+            EXPECT_EQ(frm->DerivedLabel(19)->text(), FormatMoney2(Zl("400.00")));
+        }
+        frm->WstawCBtn->menu()->actions()[0]->trigger();
+        EXPECT_EQ(frm->PitZ().GetPole(24), Zl("400.00"));
+        EXPECT_EQ(frm->PitZ().GetPole(25), Zl("40.00"));
+        EXPECT_EQ(frm->Amount(25)->Value(), Zl("40.00"));
+        EXPECT_EQ(frm->DerivedLabel(26)->text(), FormatMoney2(Zl("360.00")));
     }
 }
 
