@@ -158,36 +158,38 @@ Table Pit38() {
 }
 
 Table PitB() {
+    // a REGON has 9 or 14 digits
+    constexpr int kRegonLength = 14;
     Columns c;
     c.Int32("PodatId")
         .Text("Rodz", 1)
         .Int16({"NrZal"})
         // B.1 and B.2: activities run alone
         .Text("P8", 80)
-        .Text("P9", 9)
+        .Text("P9", kRegonLength)
         .Text("P10", 100)
         .Amounts({11, 12})
         .Text("P14", 80)
-        .Text("P15", 9)
+        .Text("P15", kRegonLength)
         .Text("P16", 100)
         .Amounts({17, 18})
         // C.1 to C.3: partnerships
         .Memos({"P20"})
         .Amounts({21})
         .Text("P22", 13)
-        .Text("P23", 9)
+        .Text("P23", kRegonLength)
         .Memos({"P24"})
         .Amounts({{25, 28}})
         .Memos({"P31"})
         .Amounts({32})
         .Text("P33", 13)
-        .Text("P34", 9)
+        .Text("P34", kRegonLength)
         .Text("P35", 100)
         .Amounts({{36, 39}})
         .Memos({"P42"})
         .Amounts({43})
         .Text("P44", 13)
-        .Text("P45", 9)
+        .Text("P45", kRegonLength)
         .Text("P46", 100)
         .Amounts({{47, 50}});
     return {"PitB", "PitB.DB", c.Take(), {"PodatId", "Rodz", "NrZal"}};

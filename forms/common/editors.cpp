@@ -4,8 +4,10 @@
 #include "app/globals.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitd/pitdfrm.h"
+#include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
 #include "forms/pitzg/pitzgfrm.h"
+#include "forms/pitz/pitzfrm.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitZGFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
+    commands::RegisterEditor(kPitM, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitMFrm f(*d, c.podatId, c.role, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitZ, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitZFrm f(*d, c.podatId, c.role, c.parent);
         if (f.Loaded())
             f.exec();
     });

@@ -58,10 +58,10 @@ Money TFormModel::Entered(int n) const {
 void TFormModel::SetField(int n, Money value) {
     const Position *p = def_.Find(n);
     if (!p || p->kind != PosKind::Input) {
-        ShowWarning(UndefinedFieldMessage("SetField", n));
+        ShowWarning(UndefinedFieldMessage(def_.Options().setFieldOperation, n));
         return;
     }
-    if (!AcceptsNow(n) || value < Money() || value > kAmountLimit)
+    if (!AcceptsNow(n) || value < Money() || value > UpperLimit(n))
         return;
     Money &slot = p->Has(kEntered) ? entered_[n] : value_[n];
     if (value == slot)

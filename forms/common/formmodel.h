@@ -95,7 +95,12 @@ class TFormModel : public TIdentity {
     virtual QVariantList RowKey() const { return {podatId_}; }
     virtual void ReadAmount(int n, Money value, bool isNull);
     virtual bool WritesColumn(int) const { return true; }
+    // Whether Save stores NULL for a stored amount whatever it holds (a part
+    // of the form that does not apply).
+    virtual bool StoresNull(int) const { return false; }
     virtual bool AcceptsNow(int) const { return true; }
+    // The largest value SetField takes at n; a larger one is ignored.
+    virtual Money UpperLimit(int) const { return kAmountLimit; }
     virtual Money Adjusted(int, Money value) const { return value; }
     virtual void FieldSet(int) {}
     virtual bool DrukCustom(int) const { return false; }

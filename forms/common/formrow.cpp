@@ -112,7 +112,7 @@ void TFormModel::ReadStoredAmount(const Position &p, const QVariant &v) {
 }
 
 void TFormModel::ReadStoredNumber(const Position &p, const QVariant &v) {
-    const StoredWhole s = ReadStoredWhole(v, kMaxNumber);
+    const StoredWhole s = ReadStoredWhole(v, p.Has(kYear) ? kMaxYear : kMaxNumber);
     value_[p.number] = Money::Zloty(s.value);
     NoteStored(p.number, StoredCountFinding(s.state));
 }
@@ -214,7 +214,10 @@ QVariantList TFormModel::FormRowValues(QStringList *columns) const {
         *columns << def_.Column(row);
         switch (p.kind) {
         case PosKind::Input:
-            values << MoneyToSql(GetEntered(p.number), IsEmpty(p.number));
+            values << MoneyToSql(GetEntered(p.number), IsEmpty(p.number) || StoresNull(p.number));
+            break;
+        case PosKind::Derived:
+            values << MoneyToSql(P(p.number), StoresNull(p.number));
             break;
         case PosKind::Number:
             values << QVariant(static_cast<int>(value_[p.number].Raw() / Money::kScale));

@@ -16,15 +16,18 @@ enum class PosKind : std::uint8_t {
     Identity, // a field of the taxpayer, of the spouse, or the tax office
     Input,    // an amount the user enters; stored in the form's table
     Derived,  // an amount the calculation produces; never stored
-    Number,   // a whole number 0..kMaxNumber stored as such; read as that many zloty
+    Number,   // a whole number 0..kMaxNumber (a year: kMaxYear) stored as such; read as that many
+              // zloty
     Box,      // one box of a position; stored as 0/1
     Memo,     // lines of text
     Text,     // one line of text
     Count,    // an attachment count taken from the taxpayer row
 };
 
-// The largest whole number a Number position holds (the forms' two-digit boxes).
+// The largest whole number a Number position holds (the forms' two-digit boxes),
+// and a year's.
 constexpr int kMaxNumber = 99;
+constexpr int kMaxYear = 9999;
 
 // When GetDruk says a position is filled in on the printed form.
 enum class PrintRule : std::uint8_t {
@@ -44,6 +47,8 @@ enum PosFlag : std::uint8_t {
     kFirstOnly = 8,  // printed only on attachment number 1
     kOneOfTwo = 16,  // box of a pair of which exactly one is set
     kOneAtMost = 32, // box of a group of which at most one is set
+    kStored = 64,    // a derived amount stored too, for the returns that read the table
+    kYear = 128,     // a Number that is a year
 };
 
 // Identity fields, in the order of the taxpayer table's columns.
@@ -82,7 +87,8 @@ struct Position {
     }
     bool IsStored() const {
         return kind == PosKind::Input || kind == PosKind::Number || kind == PosKind::Box ||
-               kind == PosKind::Memo || kind == PosKind::Text;
+               kind == PosKind::Memo || kind == PosKind::Text ||
+               (kind == PosKind::Derived && Has(kStored));
     }
     bool Has(PosFlag f) const { return (flags & f) != 0; }
 };
@@ -100,6 +106,9 @@ constexpr Position Derived(int n, PrintRule p, const char *caption, std::uint8_t
 }
 constexpr Position Number(int n, PrintRule p, const char *caption) {
     return {n, PosKind::Number, p, 0, caption, nullptr, IdField::None, 0};
+}
+constexpr Position YearOf(int n, PrintRule p, const char *caption) {
+    return {n, PosKind::Number, p, kYear, caption, nullptr, IdField::None, 0};
 }
 constexpr Position BoxOf(int n, int box, const char *caption, std::uint8_t flags = 0) {
     return {n, PosKind::Box, PrintRule::None, flags, caption, nullptr, IdField::None, box};
@@ -142,6 +151,7 @@ struct IdentityOptions {
 struct FormOptions {
     const char *amountOperation = "GetPole"; // named in the unknown-position warning
     IdentityOptions identity;
+    const char *setFieldOperation = "SetField"; // named in SetField's warning
 };
 
 // One form's table with its lookups.

@@ -7,8 +7,10 @@
 #include "forms/compute/request.h"
 #include "forms/pit37/pit37.h"
 #include "forms/pitd/pitd.h"
+#include "forms/pitm/pitm.h"
 #include "forms/pito/pito.h"
 #include "forms/pitzg/pitzg.h"
+#include "forms/pitz/pitz.h"
 
 #include <cstdio>
 #include <functional>
@@ -61,6 +63,20 @@ const std::vector<ComputedForm> &Forms() {
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPitZG>(&dm);
              const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0, r.nrZal);
+             return Loaded(std::move(m), loaded);
+         },
+         true},
+        {"PIT/M", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPitM>(&dm);
+             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
+             return Loaded(std::move(m), loaded);
+         },
+         true},
+        {"PIT/Z", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPitZ>(&dm);
+             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
              return Loaded(std::move(m), loaded);
          },
          true},

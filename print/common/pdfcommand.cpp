@@ -7,8 +7,10 @@
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
 #include "print/pitd/pitdpages.h"
+#include "print/pitm/pitmpages.h"
 #include "print/pito/pitopages.h"
 #include "print/pitzg/pitzgpages.h"
+#include "print/pitz/pitzpages.h"
 
 #include <cstdio>
 
@@ -58,6 +60,8 @@ void RegisterPrintCommands() {
     RegisterPitOPrintout();
     RegisterPitZGPrintout();
     RegisterPitDPrintout();
+    RegisterPitMPrintout();
+    RegisterPitZPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);

@@ -73,6 +73,8 @@ TEST_F(PrintDialogs, MarginsAreWrittenOnlyWhenTheyChange) {
 }
 
 TEST_F(PrintDialogs, CorrectionsAreEditedAndFound) {
+    // a form whose corrections the user adds one by one
+    ASSERT_TRUE(dm->Exec("DELETE FROM Korekta WHERE Pit='PIT/M'"));
     const int rows = Count("Korekta");
     for (int pole : {7, 9, 14})
         Insert("Korekta", {{"Pit", "PIT/M"},

@@ -52,7 +52,7 @@ TEST_F(Printout, FullPageAmountSitsInItsBox) {
 
 TEST_F(Printout, OverprintPutsValuesAtTheirPlacesShiftedByMarginsAndCorrections) {
     Insert("Margin", {{"SymbolPit", "PIT/M"}, {"Strona", 1}, {"Lewy", 3}, {"Gorny", 2}});
-    Insert("Korekta", {{"Pit", "PIT/M"}, {"Pole", 7}, {"KorX", -2}, {"KorY", 0}});
+    ASSERT_TRUE(dm->Exec("UPDATE Korekta SET KorX=-2, KorY=0 WHERE Pit='PIT/M' AND Pole=7"));
     auto p = Make(*Money::Parse("0"), true);
     ASSERT_TRUE(SavePrintoutPdf(*dm, *p, Pdf(), true));
     const auto words = PdfWords(Pdf());
@@ -90,8 +90,8 @@ TEST_F(Printout, PrintingWithoutAPrinterSaysWhy) {
     OnNextDialog([](QDialog *d) { ButtonOf(d, "D&rukuj")->click(); });
     RunPrintout(*dm, *p, PrintMode::Overprint, nullptr);
     ASSERT_EQ(messages.entries.size(), 1u);
-    EXPECT_TRUE(messages.entries[0].text.contains(
-        QString::fromUtf8("nie skonfigurowano żadnej drukarki")));
+    EXPECT_TRUE(
+        messages.entries[0].text.contains(QString::fromUtf8("nie skonfigurowano żadnej drukarki")));
 }
 
 } // namespace
