@@ -46,6 +46,9 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitZGFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
     commands::RegisterEditor(kPitM, [d](const CommandContext &c) {
         if (!c.podatId)
             return;
