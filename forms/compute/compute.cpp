@@ -6,6 +6,7 @@
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
 #include "forms/pit37/pit37.h"
+#include "forms/pitb/pitb.h"
 #include "forms/pitd/pitd.h"
 #include "forms/pito/pito.h"
 
@@ -56,6 +57,13 @@ const std::vector<ComputedForm> &Forms() {
              const bool loaded = m->Load(r.podatId, MainReturnOf(dm, r.podatId));
              return Loaded(std::move(m), loaded);
          }},
+        {"PIT/B", true,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPitB>(&dm);
+             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0, r.nrZal);
+             return Loaded(std::move(m), loaded);
+         },
+         true},
     };
     return forms;
 }
