@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/globals.h"
 #include "forms/pit37/pit37frm.h"
+#include "forms/pitb/pitbfrm.h"
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
@@ -32,6 +33,13 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPitOFrm f(*d, c.podatId, c.nrZal, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPitB, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPitBFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
         if (f.Loaded())
             f.exec();
     });

@@ -11,6 +11,7 @@
 #include "forms/common/amtedit.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/krata.h"
+#include "forms/common/rowstore.h"
 #include "forms/kwoty/kwotydialogs.h"
 #include "taxpayers/numweryf.h"
 #include "taxpayers/urzedytbl.h"
@@ -319,6 +320,11 @@ QWidget *TFormEditor::MakeEdit(const Position &p) {
         e->setInputMask(kNipMask);
     else if (identity && p.field == IdField::Pesel)
         e->setInputMask(kPeselMask);
+    // a text is never longer than its column: nothing typed is cut on saving
+    const FormDef &def = model_.Def();
+    if (p.kind == PosKind::Text)
+        if (const int length = TextColumnLength(def.Table(), def.ColumnOf(p.number)); length > 0)
+            e->setMaxLength(length);
     if (TypeAhead::Source source = identity ? Completions(dm_, p.field) : TypeAhead::Source())
         new TypeAhead(e, source, Qt::CaseInsensitive);
     e->installEventFilter(this);
@@ -442,7 +448,7 @@ void TFormEditor::CurrencyFieldExit(int n) {
     CopyEmptyStates();
     if (TAmtEditCalc *e = Amount(n))
         model_.SetField(n, e->ValueReal());
-    CopyEmptyStates();
+    // the model may have filled other positions: its empty flags now hold
     RefreshAmounts();
 }
 

@@ -174,6 +174,8 @@ class FormDef {
     int BoxRow(int n, int box) const;
     // The stored column of a row: its own, "P<n>", or "P<n>_<box>" for a box.
     const QString &Column(int row) const { return columns_[row]; }
+    // The stored column of position n (of its first row); empty when it has none.
+    QString ColumnOf(int n) const { return Find(n) ? columns_[byNumber_[n]] : QString(); }
     int Page(int n) const;
     int Last() const { return static_cast<int>(byNumber_.size()) - 1; }
     // The range of amount positions, the bounds of the empty flags.

@@ -23,11 +23,16 @@ bool WriteRow(TDM &dm, const QString &table, const QStringList &keys, const QVar
 }
 
 QString FitColumn(const QString &table, const QString &column, const QString &text) {
+    const int length = TextColumnLength(table, column);
+    return length > 0 ? text.left(length) : text;
+}
+
+int TextColumnLength(const QString &table, const QString &column) {
     if (const schema::Table *t = schema::Find(table))
         for (const schema::Column &c : t->columns)
             if (column == QLatin1String(c.name) && c.type == schema::ColType::Text)
-                return text.left(c.length);
-    return text;
+                return c.length;
+    return 0;
 }
 
 QVariant DateToSql(const QDate &date) {

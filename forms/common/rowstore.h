@@ -16,5 +16,7 @@ bool WriteRow(TDM &dm, const QString &table, const QStringList &keys, const QVar
               const QStringList &columns, const QVariantList &values);
 // A text cut to the length its column allows.
 QString FitColumn(const QString &table, const QString &column, const QString &text);
+// The number of characters a text column holds; 0 when it is no text column.
+int TextColumnLength(const QString &table, const QString &column);
 // A date as stored: yyyy-MM-dd, NULL when not given.
 QVariant DateToSql(const QDate &date);

@@ -6,11 +6,12 @@
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
 #include "forms/pit37/pit37.h"
+#include "forms/pitb/pitb.h"
 #include "forms/pitd/pitd.h"
 #include "forms/pitm/pitm.h"
 #include "forms/pito/pito.h"
-#include "forms/pitzg/pitzg.h"
 #include "forms/pitz/pitz.h"
+#include "forms/pitzg/pitzg.h"
 
 #include <cstdio>
 #include <functional>
@@ -39,6 +40,21 @@ struct ComputedForm {
     bool perPerson = false;
 };
 
+// The loader of an attachment of one person (--rodz), numbered (--zal) when
+// its Load takes a number.
+template <class Model> Loader PersonLoader() {
+    return [](TDM &dm, const Request &r) {
+        auto m = std::make_unique<Model>(&dm);
+        const int role = r.rodz == "M" ? 1 : 0;
+        bool loaded;
+        if constexpr (requires { m->Load(0, 0, 0); })
+            loaded = m->Load(r.podatId, role, r.nrZal);
+        else
+            loaded = m->Load(r.podatId, role);
+        return Loaded(std::move(m), loaded);
+    };
+}
+
 const std::vector<ComputedForm> &Forms() {
     static const std::vector<ComputedForm> forms = {
         {"PIT-37", false,
@@ -59,27 +75,10 @@ const std::vector<ComputedForm> &Forms() {
              const bool loaded = m->Load(r.podatId, MainReturnOf(dm, r.podatId));
              return Loaded(std::move(m), loaded);
          }},
-        {"PIT/ZG", true,
-         [](TDM &dm, const Request &r) {
-             auto m = std::make_unique<TPitZG>(&dm);
-             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0, r.nrZal);
-             return Loaded(std::move(m), loaded);
-         },
-         true},
-        {"PIT/M", false,
-         [](TDM &dm, const Request &r) {
-             auto m = std::make_unique<TPitM>(&dm);
-             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
-             return Loaded(std::move(m), loaded);
-         },
-         true},
-        {"PIT/Z", false,
-         [](TDM &dm, const Request &r) {
-             auto m = std::make_unique<TPitZ>(&dm);
-             const bool loaded = m->Load(r.podatId, r.rodz == "M" ? 1 : 0);
-             return Loaded(std::move(m), loaded);
-         },
-         true},
+        {"PIT/B", true, PersonLoader<TPitB>(), true},
+        {"PIT/ZG", true, PersonLoader<TPitZG>(), true},
+        {"PIT/M", false, PersonLoader<TPitM>(), true},
+        {"PIT/Z", false, PersonLoader<TPitZ>(), true},
     };
     return forms;
 }

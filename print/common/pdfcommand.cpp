@@ -6,6 +6,7 @@
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
 #include "print/pit37/pit37pages.h"
+#include "print/pitb/pitbpages.h"
 #include "print/pitd/pitdpages.h"
 #include "print/pitm/pitmpages.h"
 #include "print/pito/pitopages.h"
@@ -62,6 +63,7 @@ void RegisterPrintCommands() {
     RegisterPitDPrintout();
     RegisterPitMPrintout();
     RegisterPitZPrintout();
+    RegisterPitBPrintout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);

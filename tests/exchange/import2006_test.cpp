@@ -56,10 +56,10 @@ class Import2006 : public StoreTest {
 
 using Result = TImport2006::Result;
 
-// REGON and NIP columns of PIT/B are short; a longer old text is cut.
+// REGON (9 or 14 digits) and NIP columns of PIT/B are short; a longer old text is cut.
 QString Clipped(const QString &column, const QString &text) {
-    static const QHash<QString, int> lengths = {{"P9", 9},  {"P15", 9},  {"P23", 9},  {"P34", 9},
-                                                {"P45", 9}, {"P22", 13}, {"P33", 13}, {"P44", 13}};
+    static const QHash<QString, int> lengths = {{"P9", 14},  {"P15", 14}, {"P23", 14}, {"P34", 14},
+                                                {"P45", 14}, {"P22", 13}, {"P33", 13}, {"P44", 13}};
     return text.left(lengths.value(column, -1));
 }
 

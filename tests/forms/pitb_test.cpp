@@ -1,6 +1,10 @@
+#include "app/headless.h"
+#include "forms/compute/compute.h"
 #include "forms/pitb/pitb.h"
 #include "tests/forms/forms_fixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <memory>
 
 namespace {
@@ -364,6 +368,35 @@ TEST_F(PitB, UnknownPositionsAndAMissingTaxpayerWarn) {
                            U("Procedura: GetPole - pole: 8 nieokreślone."),
                            U("Procedura: GetDruk - pole: 9 nieokreślone."),
                            MissingTaxpayerMessage(9999)}));
+}
+
+TEST_F(PitB, ComputeGivesThePersonsNumberedAttachment) {
+    const int id = Person(1, 2);
+    Attachment(id, "M", 1, {{"P11", "7.00"}});
+    Attachment(id, "M", 2, {{"P11", "90.00"}, {"P12", "95.00"}});
+    dm.reset(); // the command opens the store itself
+    const QString p = QString::number(id);
+    QByteArray out;
+    QString error;
+    const struct {
+        QStringList args;
+        int code;
+    } cases[] = {{{"--rodz", "M", "--zal", "3"}, headless::kNotFound},
+                 {{"--rodz", "P"}, headless::kNotFound},
+                 {{"--rodz", "M", "--zal", "2"}, headless::kDone}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ComputeForm(dir.path(), QStringList{"--podatnik", p, "--form", "PIT/B"} + c.args,
+                              &out, &error),
+                  c.code)
+            << c.args.join(' ').toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(out).object();
+    EXPECT_EQ(json["rodz"].toString(), "M");
+    EXPECT_EQ(json["zal"].toInt(), 2);
+    const QJsonObject positions = json["positions"].toObject();
+    EXPECT_EQ(positions["13"].toObject()["value"].toString(), "-5.00");
+    EXPECT_EQ(positions["53"].toObject()["value"].toString(), "97.00");
+    EXPECT_TRUE(positions["53"].toObject()["print"].toBool());
+    EXPECT_FALSE(positions.contains("3")); // the count is no amount
 }
 
 } // namespace
