@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
+#include "forms/pit36/pit36.h"
 #include "forms/pit37/pit37.h"
 #include "forms/pitb/pitb.h"
 #include "forms/pitd/pitd.h"
@@ -73,6 +74,12 @@ const std::vector<ComputedForm> &Forms() {
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPitD>(&dm);
              const bool loaded = m->Load(r.podatId, MainReturnOf(dm, r.podatId));
+             return Loaded(std::move(m), loaded);
+         }},
+        {"PIT-36", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPit36>(&dm);
+             const bool loaded = m->Load(r.podatId);
              return Loaded(std::move(m), loaded);
          }},
         {"PIT/B", true, PersonLoader<TPitB>(), true},

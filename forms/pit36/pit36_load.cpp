@@ -1,0 +1,87 @@
+// What PIT-36 takes from its attachments on Load: the business rows (PIT/Z or
+// PIT/B), the foreign income (PIT/ZG), the minors' income (PIT/M), the
+// deductions (PIT/O, PIT/D) and the loss of relief. None of it depends on the
+// return's own row: a return not yet saved shows them already.
+#include "app/dm.h"
+#include "forms/common/calc.h"
+#include "forms/kwoty/utrata.h"
+#include "forms/pit36/pit36.h"
+#include "forms/pitb/pitbsums.h"
+#include "forms/pitd/pitd.h"
+#include "forms/pitm/pitm.h"
+#include "forms/pito/pito.h"
+#include "forms/pitz/pitz.h"
+#include "forms/pitzg/pitzgsums.h"
+
+void TPit36::TakeAttachments() {
+    for (int person : {0, 1}) {
+        if (person == 1 && !IsJoint())
+            break;
+        TakeBusiness(person);
+        TakeForeign(person);
+        if (pitM_[person]) {
+            const PitMShare m = PitMForReturn(dm_, podatId_, person, queries_);
+            Set(127 + person, m.income);
+            Set(129 + person, m.advance);
+        }
+        const TUtrata lost = ReadUtrata(dm_, podatId_, person);
+        utrataGosp_[person] = lost.Gosp;
+        utrataRol_[person] = lost.Rol;
+    }
+    if (pitO_ > 0) {
+        TPitO pitO(&dm_, queries_);
+        if (pitO.Load(podatId_, 1) && pitO.FormRowRead()) {
+            pitOIncome_[0] = pitO.GetPole(28);
+            pitOTax_[0] = pitO.GetPole(40);
+            pitOIncome_[1] = pitO.GetPole(29);
+            pitOTax_[1] = pitO.GetPole(41);
+        }
+    }
+    if (pitD_) {
+        TPitD pitD(&dm_, queries_);
+        if (pitD.Load(podatId_, 36) && pitD.FormRowRead()) {
+            Set(141, pitD.TaxpayerPart(35));
+            Set(144, pitD.TaxpayerPart(45));
+            Set(174, pitD.TaxpayerPart(54));
+        }
+    }
+}
+
+// The business row of a person (the spouse's 43 positions further on): the
+// totals of part C of PIT/Z, or of part B when part C gives no revenue and
+// costs; without PIT/Z the revenue and cost shares of the PIT/B attachments.
+void TPit36::TakeBusiness(int person) {
+    const int s = person == 0 ? 0 : 43;
+    if (pitZ_[person]) {
+        const std::optional<PitZTotals> z = ReadPitZTotals(dm_, podatId_, person);
+        if (!z)
+            return;
+        const bool partC = !z->P33.IsZero() || !z->P34.IsZero();
+        Set(49 + s, partC ? z->P33 : z->P19);
+        Set(50 + s, partC ? z->P34 : z->P20);
+        Set(51 + s, partC ? z->P35 : z->P21);
+        Set(52 + s, partC ? z->P36 : z->P22);
+        Set(54 + s, partC ? Money() : z->P23);
+    } else if (pitB_[person] > 0) {
+        const PitBShares b = SumPitBShares(dm_, queries_, podatId_, person, 0);
+        Set(49 + s, b.revenue);
+        Set(50 + s, b.costs);
+    }
+}
+
+// The foreign parts of rows 1 and 5 to 8 are the revenue and costs of PIT/ZG
+// positions 10, 16, 19, 22 and 25; 162 (163) the income exempt with
+// progression, never below 0; 167 (168) the tax paid abroad.
+void TPit36::TakeForeign(int person) {
+    if (pitZG_[person] <= 0)
+        return;
+    const int s = person == 0 ? 0 : 43;
+    const std::pair<int, int> rows[] = {{41, 10}, {60, 16}, {65, 19}, {70, 22}, {75, 25}};
+    for (const auto &[n, pole] : rows) {
+        const ForeignPair f = SumForeignPair(dm_, podatId_, person, pole, queries_);
+        foreign_[n + s] = f.revenue;
+        foreign_[n + 1 + s] = f.costs;
+    }
+    Set(162 + person, Floored(SumPitZGPosition(dm_, podatId_, person, 27, queries_)));
+    Set(167 + person, SumPitZGPosition(dm_, podatId_, person, 29, queries_));
+}
