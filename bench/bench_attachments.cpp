@@ -3,6 +3,9 @@
 // Load + Calculate + Check of one attachment.
 #include "app/dm.h"
 #include "bench/bench_main.h"
+#include "forms/pitb/pitb.h"
+#include "forms/pitm/pitm.h"
+#include "forms/pitz/pitz.h"
 #include "forms/pitzg/pitzg.h"
 
 #include <QDir>
@@ -54,6 +57,32 @@ void AddPitZG(TDM &dm) {
     });
 }
 
+void AddPitB(TDM &dm) {
+    QSqlQuery q(dm.Db());
+    q.prepare("INSERT INTO PitB (PodatId, Rodz, NrZal, P8, P9, P10, P11, P12, P20, P21, P22, "
+              "P23, P24, P25, P26, P27, P28) VALUES (?, ?, ?, 'Handel', '123456785', 'Warszawa', "
+              "?, ?, 'Spółka', 500000, '526-025-09-95', '123456785', 'Warszawa', ?, ?, ?, ?)");
+    ForEachAttachment([&](int id, const char *rodz, int nrZal) {
+        Exec(q, {id, rodz, nrZal, Zl(90000 + id), Zl(40000), Zl(20000), Zl(10000), Zl(8000),
+                 Zl(4000)});
+    });
+}
+
+// PIT/Z and PIT/M: one of each person.
+void AddPitZAndPitM(TDM &dm) {
+    QSqlQuery z(dm.Db()), m(dm.Db());
+    z.prepare("INSERT INTO PitZ (PodatId, Rodz, P7, P8, P11, P12, P15, P16, P24, P25, P28, P29) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 2005, ?)");
+    m.prepare("INSERT INTO PitM (PodatId, Rodz, P7, P9, P10, P11, P14, P29_1, P29_2) VALUES "
+              "(?, ?, ?, ?, ?, ?, ?, 1, 0)");
+    for (int id = 1; id <= kTaxpayers; ++id)
+        for (const char *rodz : {"P", "M"}) {
+            Exec(z, {id, rodz, Zl(80000), Zl(50000), Zl(60000), Zl(40000), Zl(20000), Zl(10000),
+                     Zl(80000), Zl(50000), Zl(6000)});
+            Exec(m, {id, rodz, Zl(3000), Zl(300), Zl(12000), Zl(2000), Zl(1500)});
+        }
+}
+
 QString StoreFolder() {
     static QTemporaryDir dir;
     static const QString folder = [] {
@@ -65,6 +94,8 @@ QString StoreFolder() {
         dm.Exec("INSERT INTO Urzedy (Nazwa) VALUES ('Urząd Skarbowy Warszawa-Śródmieście')");
         AddTaxpayers(dm);
         AddPitZG(dm);
+        AddPitB(dm);
+        AddPitZAndPitM(dm);
         dm.Db().commit();
         return path;
     }();
@@ -93,8 +124,29 @@ void BM_PitZG(benchmark::State &state) {
     LoadCalculateCheck<TPitZG>(state, [](TPitZG &m, int id, int role) { m.Load(id, role, 1); });
 }
 
+void BM_PitB(benchmark::State &state) {
+    LoadCalculateCheck<TPitB>(state, [](TPitB &m, int id, int role) { m.Load(id, role, 1); });
+}
+
+// the taxpayer's second attachment: its part D loads the first one too
+void BM_PitBLast(benchmark::State &state) {
+    LoadCalculateCheck<TPitB>(state, [](TPitB &m, int id, int) { m.Load(id, 0, 2); });
+}
+
+void BM_PitZ(benchmark::State &state) {
+    LoadCalculateCheck<TPitZ>(state, [](TPitZ &m, int id, int role) { m.Load(id, role); });
+}
+
+void BM_PitM(benchmark::State &state) {
+    LoadCalculateCheck<TPitM>(state, [](TPitM &m, int id, int role) { m.Load(id, role); });
+}
+
 } // namespace
 
+BENCHMARK(BM_PitB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PitBLast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PitZ)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PitM)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitZG)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
