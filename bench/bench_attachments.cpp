@@ -15,17 +15,10 @@
 
 namespace {
 
+using benchstore::Exec;
+using benchstore::Zl;
+
 constexpr int kTaxpayers = 10000;
-
-qlonglong Zl(int zloty) {
-    return qlonglong(zloty) * 10000;
-}
-
-void Exec(QSqlQuery &q, const QVariantList &values) {
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    q.exec();
-}
 
 void AddTaxpayers(TDM &dm) {
     QSqlQuery q(dm.Db());

@@ -14,21 +14,14 @@
 
 namespace {
 
+using benchstore::Exec;
+using benchstore::Zl;
+
 constexpr int kTaxpayers = 10000;
 
 QTemporaryDir *Folder() {
     static QTemporaryDir dir;
     return &dir;
-}
-
-qlonglong Zl(int zloty) {
-    return qlonglong(zloty) * 10000;
-}
-
-void Exec(QSqlQuery &q, const QVariantList &values) {
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    q.exec();
 }
 
 // Half the couples file jointly; every taxpayer has a complete identity.

@@ -3,7 +3,9 @@
 #include "app/messages.h"
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QVariantList>
 #include <benchmark/benchmark.h>
 
 // Runs the registered benchmarks inside a windowless application (offscreen),
@@ -19,3 +21,17 @@ inline int RunBenchmarks(int argc, char **argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// Filling a benchmark's store.
+namespace benchstore {
+// Zloty as the store keeps them (ten-thousandths).
+inline qlonglong Zl(int zloty) {
+    return qlonglong(zloty) * 10000;
+}
+// Runs the prepared statement with these values.
+inline void Exec(QSqlQuery &q, const QVariantList &values) {
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    q.exec();
+}
+} // namespace benchstore

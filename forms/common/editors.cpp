@@ -7,8 +7,10 @@
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
-#include "forms/pitzg/pitzgfrm.h"
 #include "forms/pitz/pitzfrm.h"
+#include "forms/pitzg/pitzgfrm.h"
+
+#include <memory>
 
 namespace {
 
@@ -18,57 +20,35 @@ int MainReturn(const QString &glowny) {
     return symbol == "PIT-37" ? 37 : symbol == "PIT-36" ? 36 : 28;
 }
 
+// A form's editor for the command's taxpayer, made by `make` from the
+// context, shown modally once it has loaded.
+template <class Make> void Editor(int formCode, Make make) {
+    commands::RegisterEditor(formCode, [make](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        const auto f = make(c);
+        if (f->Loaded())
+            f->exec();
+    });
+}
+
 } // namespace
 
 void RegisterFormEditors(TDM &dm) {
     TDM *d = &dm;
-    commands::RegisterEditor(kPit37, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPit37Frm f(*d, c.podatId, c.parent);
-        if (f.Loaded())
-            f.exec();
+    using C = const CommandContext &;
+    Editor(kPit37, [d](C c) { return std::make_unique<TPit37Frm>(*d, c.podatId, c.parent); });
+    Editor(kPitO,
+           [d](C c) { return std::make_unique<TPitOFrm>(*d, c.podatId, c.nrZal, c.parent); });
+    Editor(kPitD, [d](C c) {
+        return std::make_unique<TPitDFrm>(*d, c.podatId, MainReturn(c.glowny), c.parent);
     });
-    commands::RegisterEditor(kPitO, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitOFrm f(*d, c.podatId, c.nrZal, c.parent);
-        if (f.Loaded())
-            f.exec();
+    Editor(kPitB, [d](C c) {
+        return std::make_unique<TPitBFrm>(*d, c.podatId, c.role, c.nrZal, c.parent);
     });
-    commands::RegisterEditor(kPitB, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitBFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
-        if (f.Loaded())
-            f.exec();
+    Editor(kPitZG, [d](C c) {
+        return std::make_unique<TPitZGFrm>(*d, c.podatId, c.role, c.nrZal, c.parent);
     });
-    commands::RegisterEditor(kPitD, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitDFrm f(*d, c.podatId, MainReturn(c.glowny), c.parent);
-        if (f.Loaded())
-            f.exec();
-    });
-    commands::RegisterEditor(kPitZG, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitZGFrm f(*d, c.podatId, c.role, c.nrZal, c.parent);
-        if (f.Loaded())
-            f.exec();
-    });
-    commands::RegisterEditor(kPitM, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitMFrm f(*d, c.podatId, c.role, c.parent);
-        if (f.Loaded())
-            f.exec();
-    });
-    commands::RegisterEditor(kPitZ, [d](const CommandContext &c) {
-        if (!c.podatId)
-            return;
-        TPitZFrm f(*d, c.podatId, c.role, c.parent);
-        if (f.Loaded())
-            f.exec();
-    });
+    Editor(kPitM, [d](C c) { return std::make_unique<TPitMFrm>(*d, c.podatId, c.role, c.parent); });
+    Editor(kPitZ, [d](C c) { return std::make_unique<TPitZFrm>(*d, c.podatId, c.role, c.parent); });
 }
