@@ -37,6 +37,11 @@ bool TPit36::Load(int podatId) {
     loading_ = true;
     ReadFormRow();
     loading_ = false;
+    if (!IsJoint()) { // the spouse's boxes of part C and year go with joint filing
+        for (int n : {35, 36, 37, 38})
+            SetBox(n, 2, false);
+        Set(40, Money());
+    }
     Calculate();
     return true;
 }

@@ -175,14 +175,19 @@ TEST_F(Pit36, LossOfReliefReducesTheBusinessLossFirst) {
 // A return filed alone keeps the spouse's amounts of an earlier joint filing
 // in its row; none of them counts.
 TEST_F(Pit36, FiledAloneTheSpousesAmountsDoNotCount) {
-    auto m = Return(0, {{"P84", "10000.00"}, {"P88", "100.00"}, {"P136", "50.00"}},
-                    {{"PitBPod", 1}, {"PitBMal", 2}});
+    const int id = Taxpayer(0, {{"PitBPod", 1}, {"PitBMal", 2}});
+    InsertForm("Pit36", id, {{"P84", "10000.00"}, {"P88", "100.00"}, {"P136", "50.00"}},
+               {{"P37", 1}, {"P37a", 1}, {"P40", 2004}});
+    auto m = Loaded(id);
     for (int n : {84, 123, 125, 126, 136, 138})
         EXPECT_EQ(m->GetField(n), Money()) << n;
     EXPECT_EQ(m->GetField(161), Money());
     EXPECT_EQ(m->GetField(181), Money());
     EXPECT_EQ(m->AttachmentCount(297), 1);
     EXPECT_FALSE(m->GetDruk(84));
+    EXPECT_FALSE(m->GetBox(37, 2));
+    EXPECT_TRUE(m->GetBox(37, 1));
+    EXPECT_EQ(m->Rok(40), 0);
     EXPECT_FALSE(m->GetDruk(80));
     EXPECT_TRUE(m->GetDruk(137));
     messages.Clear();
