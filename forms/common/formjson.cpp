@@ -3,6 +3,9 @@
 #include "app/dm.h"
 #include "forms/common/formmodel.h"
 
+#include <algorithm>
+#include <vector>
+
 QByteArray JsonString(const QString &text) {
     QByteArray out = "\"";
     for (const char c : text.toUtf8()) {
@@ -38,10 +41,20 @@ const char *Bool(bool flag) {
     return flag ? "true" : "false";
 }
 
+// The amounts and the attachment counts, in ascending order.
+std::vector<int> Numbers(const FormDef &def) {
+    std::vector<int> numbers = def.Amounts();
+    for (const Position &p : def.Positions())
+        if (p.kind == PosKind::Count)
+            numbers.push_back(p.number);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 QByteArray PositionsJson(const TFormModel &m) {
     QByteArray out = "{";
     bool first = true;
-    for (int n : m.Def().Amounts()) {
+    for (int n : Numbers(m.Def())) {
         if (!first)
             out += ", ";
         first = false;

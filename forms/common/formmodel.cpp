@@ -75,6 +75,8 @@ void TFormModel::SetField(int n, Money value) {
 
 Money TFormModel::GetPole(int n) const {
     const Position *p = def_.Find(n);
+    if (p && p->kind == PosKind::Count) // the number of attachments, as a count
+        return Money::Zloty(AttachmentCount(n));
     if (!p || !p->IsAmount()) {
         ShowWarning(UndefinedFieldMessage(def_.Options().amountOperation, n));
         return Money();

@@ -64,7 +64,10 @@ TEST_F(Compute, Pit37AsJsonWithEveryAmountPositionAndTheFindings) {
                                ", \"positions\": {\"35\": "));
     const QJsonObject json = Json();
     const QJsonObject positions = json["positions"].toObject();
-    EXPECT_EQ(positions.size(), 115 - 35 + 1 + 1);
+    // the amounts 35 to 115 and 126, and the attachment counts 116 to 119
+    EXPECT_EQ(positions.size(), 115 - 35 + 1 + 1 + 4);
+    EXPECT_EQ(positions["116"].toObject()["value"].toString(), "0.00");
+    EXPECT_FALSE(positions["116"].toObject()["print"].toBool());
     const auto position = [&](int n) { return positions[QString::number(n)].toObject(); };
     EXPECT_EQ(position(35)["value"].toString(), "50000.00");
     EXPECT_FALSE(position(35)["empty"].toBool());

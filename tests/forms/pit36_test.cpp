@@ -195,6 +195,37 @@ TEST_F(Pit36, FiledAloneTheSpousesAmountsDoNotCount) {
     EXPECT_EQ(messages.Texts(), QStringList{U("Procedura: GetDruk - pole: 310 nieokreślone.")});
 }
 
+// Saving a return filed alone keeps the spouse's stored amounts: they only
+// stop counting.
+TEST_F(Pit36, FiledAloneTheSpousesStoredAmountsSurviveASave) {
+    auto m = Return(0, {{"P88", "100.00"},
+                        {"P91", "50.00"},
+                        {"P213", "10.00"},
+                        {"P136", "5.00"},
+                        {"P84", "700.00"}});
+    ASSERT_TRUE(m->Save());
+    for (const auto &[column, amount] :
+         {std::pair{"P88", "100.00"}, std::pair{"P91", "50.00"}, std::pair{"P213", "10.00"},
+          std::pair{"P136", "5.00"}, std::pair{"P84", "700.00"}})
+        EXPECT_EQ(Column("Pit36", column, m->PodatId()), RawZl(amount)) << column;
+}
+
+// The counts and years print, so they can be read like any position.
+TEST_F(Pit36, CountsAndYearsAreReadLikeAmounts) {
+    auto m = Return(1, {}, {{"PitBPod", 2}, {"PitBMal", 1}, {"PitO", 1}, {"Nip3Mal", 1}});
+    m->SetRok(39, 2004);
+    m->SetLiczba(306, 3);
+    messages.Clear();
+    EXPECT_EQ(m->GetField(297), Zl("3"));
+    EXPECT_EQ(m->GetField(301), Zl("1"));
+    EXPECT_EQ(m->GetField(305), Zl("1"));
+    EXPECT_EQ(m->GetField(39), Zl("2004"));
+    EXPECT_EQ(m->GetField(306), Zl("3"));
+    EXPECT_TRUE(m->GetDruk(297));
+    EXPECT_FALSE(m->GetDruk(298));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(Pit36, SaveAndLoadKeepWhatWasEntered) {
     const int id = Taxpayer(0, {{"PitZGPod", 1}});
     PitZG(id, "P", "0", 25, "1000.00", "200.00");

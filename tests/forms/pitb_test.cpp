@@ -396,7 +396,8 @@ TEST_F(PitB, ComputeGivesThePersonsNumberedAttachment) {
     EXPECT_EQ(positions["13"].toObject()["value"].toString(), "-5.00");
     EXPECT_EQ(positions["53"].toObject()["value"].toString(), "97.00");
     EXPECT_TRUE(positions["53"].toObject()["print"].toBool());
-    EXPECT_FALSE(positions.contains("3")); // the count is no amount
+    // the number of the person's attachments, as it prints at 3
+    EXPECT_EQ(positions["3"].toObject()["value"].toString(), "2.00");
 }
 
 } // namespace
