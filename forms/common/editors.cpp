@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/globals.h"
+#include "forms/pit36/pit36frm.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitb/pitbfrm.h"
 #include "forms/pitd/pitdfrm.h"
@@ -26,6 +27,13 @@ void RegisterFormEditors(TDM &dm) {
         if (!c.podatId)
             return;
         TPit37Frm f(*d, c.podatId, c.parent);
+        if (f.Loaded())
+            f.exec();
+    });
+    commands::RegisterEditor(kPit36, [d](const CommandContext &c) {
+        if (!c.podatId)
+            return;
+        TPit36Frm f(*d, c.podatId, c.parent);
         if (f.Loaded())
             f.exec();
     });

@@ -19,6 +19,11 @@ class TPit36 : public TFormModel {
   public:
     explicit TPit36(TDM *dm = nullptr, std::shared_ptr<TQueryCache> queries = nullptr);
 
+    // The text naming the sources of the losses of 133 and 134 (column
+    // "Straty"). It has no number on the form; it is kept at a number the
+    // form leaves unused.
+    static constexpr int kStraty = 3;
+
     bool Load(int podatId);
     void Calculate() override;
     void Clear() override;
