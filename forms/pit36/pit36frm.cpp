@@ -19,12 +19,6 @@
 
 namespace {
 
-const char *const kFilingMethods[4] = {
-    "1. indywidualnie",
-    "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy",
-    "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy",
-    "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"};
-
 // Positions with itemized amounts (or, with PIT/ZG, the foreign part) behind them.
 const std::initializer_list<int> kItemized = {
     41,  42,  45,  46,  48,  53,  55,  56,  59,  60,  61,  64,  65,  66,  69,  70,
@@ -67,8 +61,8 @@ int PersonOf(int n) {
 } // namespace
 
 std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
-    const auto t = [](const char *letter) { return Pit36Title(letter).toUtf8(); };
-    TableDef losses = Pit36Lines(d, {{131, 132},
+    const auto t = Pit36Section;
+    TableDef losses = Pit36Lines({{131, 132},
                                      {133, 134},
                                      {135, 136},
                                      {137, 138},
@@ -90,16 +84,16 @@ std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
           SectionOf(d, t("B.1"), 4, 9, 21),
           SectionOf(d, t("B.2"), 4, 22, 34)}},
         {"Strona &2",
-         {{Pit36Title("C"),
+         {{QString::fromUtf8(Pit36Section("C")),
            4,
-           {{35, 1, 2}, {35, 2, 2}, {36, 1, 2}, {36, 2, 2}, {37, 1, 2}, {37, 2, 2},
-            {38, 1, 2}, {38, 2, 2}, {39, 0, 2}, {40, 0, 2}}},
+           {{35, 1, 4}, {35, 2, 4}, {36, 1, 4}, {36, 2, 4}, {37, 1, 4}, {37, 2, 4},
+            {38, 1, 4}, {38, 2, 4}, {39, 0, 2}, {40, 0, 2}}},
           TableSection(t("D.1"), Pit36IncomeTable(41)),
           TableSection(t("D.2"), Pit36IncomeTable(84))}},
         {"Strona &3",
-         {TableSection(t("D.3"), Pit36Lines(d, {{127, 128}, {129, 130}})),
+         {TableSection(t("D.3"), Pit36Lines({{127, 128}, {129, 130}})),
           TableSection(t("E"), losses),
-          TableSection(t("F"), Pit36Lines(d, {{147, 148},
+          TableSection(t("F"), Pit36Lines({{147, 148},
                                                {149, 150},
                                                {151, 152},
                                                {153, 154},
@@ -107,24 +101,24 @@ std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
                                                {157, 158},
                                                {159, 160},
                                                {161}})),
-          TableSection(t("G"), Pit36Lines(d, {{162, 163}, {164}}))}},
+          TableSection(t("G"), Pit36Lines({{162, 163}, {164}}))}},
         {"Strona &4",
-         {TableSection(t("H"), Pit36Lines(d, {{165}, {166}, {167, 168}, {169}})),
-          TableSection(t("I"), Pit36Lines(d, {{170, 171}, {172, 173}, {174}, {175}, {176}, {177}})),
-          TableSection(t("J"),
-                       Pit36Lines(d, {{178, 179}, {180}, {181}, {182}, {183}, {184}})),
-          TableSection(t("K"), Pit36Lines(d, {{185, 186},
+         {TableSection("", Pit36Lines({{165}, {166}, {167, 168}, {169}})),
+          TableSection(t("H"), Pit36Lines({{170, 171}, {172, 173}, {174}, {175}, {176}, {177}})),
+          TableSection(t("I"),
+                       Pit36Lines({{178, 179}, {180}, {181}, {182}, {183}, {184}})),
+          TableSection(t("J"), Pit36Lines({{185, 186},
                                                {187, 188},
                                                {189, 190},
                                                {191, 192},
                                                {193, 194},
                                                {195, 196},
-                                               {197, 198},
-                                               {199},
-                                               {200}}))}},
+                                               {197, 198}})),
+          TableSection(t("K"), Pit36Lines({{199}, {200}}))}},
         {"Strona &5",
          {TableSection(t("L"), Pit36Months(201, 213, false)),
           TableSection(t("M"), Pit36Months(225, 237, false)),
+          {QString::fromUtf8(t("N")), 1, {}},
           TableSection(t("N.1"), Pit36Months(249, 0, true))}},
         {"Strona &6",
          {TableSection(t("N.2"), Pit36Months(261, 0, true)),
@@ -132,8 +126,8 @@ std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
           TableSection(t("N.4"), Pit36Months(285, 0, true)),
           SectionOf(d, t("O"), 4, 297, 307),
           SectionOf(d, t("P"), 3, 308, 311, {310, 311}),
-          SectionOf(d, t("OPP"), 3, 312, 314, {312}),
-          SectionOf(d, t("R"), 1, 317, 317)}},
+          SectionOf(d, t("R"), 3, 312, 314, {312}),
+          SectionOf(d, t("S"), 1, 317, 317)}},
     };
 }
 
@@ -145,6 +139,9 @@ TPit36Frm::TPit36Frm(TDM &dm, int podatId, QWidget *parent)
     Build(Layout(model->Def()));
     if (TKrata *straty = Frame(TPit36::kStraty))
         straty->SetCaption(QString::fromUtf8("Źródła strat z lat ubiegłych"));
+    for (int i = 0; i < 4; ++i)
+        Frame(35 + i)->SetCaption(QString("%1. %2").arg(35 + i).arg(
+            QString::fromUtf8(kPit36PartC[i])));
     AddButtons();
     ShowSpouse();
     RefreshAmounts();
@@ -198,7 +195,7 @@ TKrata *TPit36Frm::CustomFrame(const FrameDef &f) {
         return YearFrame();
     if (f.pos != 6)
         return nullptr;
-    Krata14 = FilingMethodFrame(model->FilingKind(), kFilingMethods, [this] { Krata14MouseDown(); });
+    Krata14 = FilingMethodFrame(model->FilingKind(), kPit36FilingMethods, [this] { Krata14MouseDown(); });
     return Krata14;
 }
 

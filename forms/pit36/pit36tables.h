@@ -2,16 +2,11 @@
 
 #include "forms/common/formeditor.h"
 
-class FormDef;
-
 // The tables of the PIT-36 editor, laid out as the form prints them.
 
 // The housing reliefs (141, 144, 174): amount controls when entered on the
 // return itself, else labels of what PIT/D gives.
 bool IsPit36Housing(int n);
-
-// The title of a section of the form by its letter ("A", "D.1", ...).
-QString Pit36Title(const char *letter);
 
 // The incomes of part D of the person whose first position is `first` (41
 // the taxpayer, 84 the spouse): a row per source, the columns of the form.
@@ -20,7 +15,7 @@ QString Pit36Title(const char *letter);
 TableDef Pit36IncomeTable(int first);
 // Lines of the form each given by its amounts: one for the taxpayer and one
 // for the spouse, or one across both columns.
-TableDef Pit36Lines(const FormDef &def, std::initializer_list<std::initializer_list<int>> lines);
+TableDef Pit36Lines(std::initializer_list<std::initializer_list<int>> lines);
 // A part of monthly amounts: a row per month, the taxpayer's column from
 // `first` and, when `spouse` is not 0, the spouse's from `spouse`. With
 // `quarters` the months that end a quarter name it too.
