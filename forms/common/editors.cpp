@@ -8,8 +8,8 @@
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pitm/pitmfrm.h"
 #include "forms/pito/pitofrm.h"
-#include "forms/pitzg/pitzgfrm.h"
 #include "forms/pitz/pitzfrm.h"
+#include "forms/pitzg/pitzgfrm.h"
 
 namespace {
 

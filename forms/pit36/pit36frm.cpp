@@ -10,6 +10,8 @@
 #include "forms/pit37/pit37frm.h"
 #include "taxpayers/biuro.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -26,7 +28,7 @@ const std::initializer_list<int> kItemized = {
     107, 108, 109, 112, 113, 114, 117, 118, 119, 122, 133, 134, 135, 136, 170, 171};
 
 // The revenue and cost positions that may hold a foreign part.
-const std::initializer_list<int> kForeign = {41, 42,  60,  61,  65,  66,  70,  71,  75,  76,
+const std::initializer_list<int> kForeign = {41, 42, 60,  61,  65,  66,  70,  71,  75,  76,
                                              84, 85, 103, 104, 108, 109, 113, 114, 118, 119};
 
 // Where the labels of the positions filled from an attachment say their value comes from.
@@ -63,15 +65,15 @@ int PersonOf(int n) {
 std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
     const auto t = Pit36Section;
     TableDef losses = Pit36Lines({{131, 132},
-                                     {133, 134},
-                                     {135, 136},
-                                     {137, 138},
-                                     {139, 140},
-                                     {141},
-                                     {142, 143},
-                                     {144},
-                                     {145},
-                                     {146}});
+                                  {133, 134},
+                                  {135, 136},
+                                  {137, 138},
+                                  {139, 140},
+                                  {141},
+                                  {142, 143},
+                                  {144},
+                                  {145},
+                                  {146}});
     losses.rows[1].named = {TPit36::kStraty, 0, 1, Ctl::Edit};
     return {
         {"Strona &1",
@@ -86,34 +88,41 @@ std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
         {"Strona &2",
          {{QString::fromUtf8(Pit36Section("C")),
            4,
-           {{35, 1, 4}, {35, 2, 4}, {36, 1, 4}, {36, 2, 4}, {37, 1, 4}, {37, 2, 4},
-            {38, 1, 4}, {38, 2, 4}, {39, 0, 2}, {40, 0, 2}}},
+           {{35, 1, 4},
+            {35, 2, 4},
+            {36, 1, 4},
+            {36, 2, 4},
+            {37, 1, 4},
+            {37, 2, 4},
+            {38, 1, 4},
+            {38, 2, 4},
+            {39, 0, 2},
+            {40, 0, 2}}},
           TableSection(t("D.1"), Pit36IncomeTable(41)),
           TableSection(t("D.2"), Pit36IncomeTable(84))}},
         {"Strona &3",
          {TableSection(t("D.3"), Pit36Lines({{127, 128}, {129, 130}})),
           TableSection(t("E"), losses),
           TableSection(t("F"), Pit36Lines({{147, 148},
-                                               {149, 150},
-                                               {151, 152},
-                                               {153, 154},
-                                               {155, 156},
-                                               {157, 158},
-                                               {159, 160},
-                                               {161}})),
+                                           {149, 150},
+                                           {151, 152},
+                                           {153, 154},
+                                           {155, 156},
+                                           {157, 158},
+                                           {159, 160},
+                                           {161}})),
           TableSection(t("G"), Pit36Lines({{162, 163}, {164}}))}},
         {"Strona &4",
          {TableSection("", Pit36Lines({{165}, {166}, {167, 168}, {169}})),
           TableSection(t("H"), Pit36Lines({{170, 171}, {172, 173}, {174}, {175}, {176}, {177}})),
-          TableSection(t("I"),
-                       Pit36Lines({{178, 179}, {180}, {181}, {182}, {183}, {184}})),
+          TableSection(t("I"), Pit36Lines({{178, 179}, {180}, {181}, {182}, {183}, {184}})),
           TableSection(t("J"), Pit36Lines({{185, 186},
-                                               {187, 188},
-                                               {189, 190},
-                                               {191, 192},
-                                               {193, 194},
-                                               {195, 196},
-                                               {197, 198}})),
+                                           {187, 188},
+                                           {189, 190},
+                                           {191, 192},
+                                           {193, 194},
+                                           {195, 196},
+                                           {197, 198}})),
           TableSection(t("K"), Pit36Lines({{199}, {200}}))}},
         {"Strona &5",
          {TableSection(t("L"), Pit36Months(201, 213, false)),
@@ -123,10 +132,8 @@ std::vector<PageDef> TPit36Frm::Layout(const FormDef &d) {
         {"Strona &6",
          {TableSection(t("N.2"), Pit36Months(261, 0, true)),
           TableSection(t("N.3"), Pit36Months(273, 0, true)),
-          TableSection(t("N.4"), Pit36Months(285, 0, true)),
-          SectionOf(d, t("O"), 4, 297, 307),
-          SectionOf(d, t("P"), 3, 308, 311, {310, 311}),
-          SectionOf(d, t("R"), 3, 312, 314, {312}),
+          TableSection(t("N.4"), Pit36Months(285, 0, true)), SectionOf(d, t("O"), 4, 297, 307),
+          SectionOf(d, t("P"), 3, 308, 311, {310, 311}), SectionOf(d, t("R"), 3, 312, 314, {312}),
           SectionOf(d, t("S"), 1, 317, 317)}},
     };
 }
@@ -139,9 +146,11 @@ TPit36Frm::TPit36Frm(TDM &dm, int podatId, QWidget *parent)
     Build(Layout(model->Def()));
     if (TKrata *straty = Frame(TPit36::kStraty))
         straty->SetCaption(QString::fromUtf8("Źródła strat z lat ubiegłych"));
-    for (int i = 0; i < 4; ++i)
-        Frame(35 + i)->SetCaption(QString("%1. %2").arg(35 + i).arg(
-            QString::fromUtf8(kPit36PartC[i])));
+    for (int i = 0; i < 4; ++i) {
+        auto *question = new QLabel(QString::fromUtf8(kPit36PartC[i]));
+        question->setWordWrap(true);
+        static_cast<QBoxLayout *>(Frame(35 + i)->layout())->insertWidget(0, question, 1);
+    }
     AddButtons();
     ShowSpouse();
     RefreshAmounts();
@@ -195,7 +204,8 @@ TKrata *TPit36Frm::CustomFrame(const FrameDef &f) {
         return YearFrame();
     if (f.pos != 6)
         return nullptr;
-    Krata14 = FilingMethodFrame(model->FilingKind(), kPit36FilingMethods, [this] { Krata14MouseDown(); });
+    Krata14 =
+        FilingMethodFrame(model->FilingKind(), kPit36FilingMethods, [this] { Krata14MouseDown(); });
     return Krata14;
 }
 
@@ -225,17 +235,25 @@ QSpinBox *TPit36Frm::IntField(int n) const {
 }
 
 void TPit36Frm::IntFieldExit(int n) {
+    ApplyIntField(n);
+    RefreshIntFields();
+}
+
+void TPit36Frm::ApplyIntField(int n) {
     QSpinBox *spin = IntField(n);
-    if (!spin)
+    if (!spin || !spin->isEnabled())
         return;
     if (n == 39 || n == 40)
         model->SetRok(n, spin->value());
     else
         model->SetLiczba(n, spin->value());
-    // a year the setter refused goes back
-    for (int m : {39, 40, 306, 307})
-        if (QSpinBox *s = IntField(m))
-            s->setValue(m == 39 || m == 40 ? model->Rok(m) : model->Liczba(m));
+}
+
+// A year the setter refused goes back.
+void TPit36Frm::RefreshIntFields() {
+    for (int n : {39, 40, 306, 307})
+        if (QSpinBox *s = IntField(n))
+            s->setValue(n == 39 || n == 40 ? model->Rok(n) : model->Liczba(n));
 }
 
 bool TPit36Frm::ForeignShown(int n) const {
@@ -263,9 +281,8 @@ void TPit36Frm::RefreshAmounts() {
     ShowLimits();
     if (WstawBtn)
         WstawBtn->setVisible(model->GetPole(181) != model->GetPole(184));
-    for (int n : {39, 40, 306, 307})
-        if (QSpinBox *s = IntField(n); s && !s->hasFocus())
-            s->setValue(n == 39 || n == 40 ? model->Rok(n) : model->Liczba(n));
+    if (!QApplication::focusWidget() || !qobject_cast<QSpinBox *>(QApplication::focusWidget()))
+        RefreshIntFields();
 }
 
 // The limited amounts show at most what the form allows; the model gets the
@@ -419,10 +436,7 @@ void TPit36Frm::AdresMnuClick() {
 // The spin edits report their exit themselves; "&Zapisz" takes what they show.
 bool TPit36Frm::Validate() {
     for (int n : {39, 40, 306, 307})
-        if (QSpinBox *s = IntField(n); s && s->isEnabled()) {
-            const int shown = n == 39 || n == 40 ? model->Rok(n) : model->Liczba(n);
-            if (s->value() != shown)
-                IntFieldExit(n);
-        }
+        ApplyIntField(n);
+    RefreshIntFields();
     return TFormEditor::Validate();
 }

@@ -63,6 +63,8 @@ class TPit36Frm : private EditorModel<TPit36>, public TFormEditor {
     static std::vector<PageDef> Layout(const FormDef &def);
     void AddButtons();
     void ShowLimits();
+    void ApplyIntField(int n);
+    void RefreshIntFields();
     void ShowSpouse();
     void ForeignPartClick(int n);
     // The position whose frame or label a click on `watched` opens a dialog

@@ -28,17 +28,19 @@ TableDef Pit36IncomeTable(int first) {
         t.headings << QString::fromUtf8(kPit36IncomeColumns[c]);
     t.nameStretch = 3;
     const int n = first; // the row numbers of the taxpayer's part, shifted
-    const auto name = [](int r) { return QString("%1. %2").arg(r + 1).arg(QString::fromUtf8(kPit36Sources[r])); };
+    const auto name = [](int r) {
+        return QString("%1. %2").arg(r + 1).arg(QString::fromUtf8(kPit36Sources[r]));
+    };
     t.rows.push_back(IncomeRow(name(0), {n, n + 1, n + 2, n + 3, n + 4}));
     t.rows.push_back(IncomeRow(name(1), {n + 5, 0, n + 6, 0, n + 7}));
     t.rows.push_back(IncomeRow(name(2), {n + 8, n + 9, n + 10, n + 11, n + 12}));
-    t.rows.push_back(IncomeRow(QString::fromUtf8(kPit36Exempt),
-                               {0, 0, n + 13, 0, 0}));
+    t.rows.push_back(IncomeRow(QString::fromUtf8(kPit36Exempt), {0, 0, n + 13, 0, 0}));
     for (int r = 3; r < 8; ++r) {
         const int p = n + 14 + (r - 3) * 5;
         t.rows.push_back(IncomeRow(name(r), {p, p + 1, p + 2, p + 3, p + 4}));
     }
-    RowDef total = IncomeRow(QString::fromUtf8(kPit36Sources[8]), {n + 39, n + 40, n + 41, 0, n + 42});
+    RowDef total =
+        IncomeRow(QString::fromUtf8(kPit36Sources[8]), {n + 39, n + 40, n + 41, 0, n + 42});
     total.total = true;
     t.rows.push_back(total);
     return t;
