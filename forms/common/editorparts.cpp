@@ -1,9 +1,16 @@
 #include "forms/common/editorparts.h"
 
+#include "app/messages.h"
 #include "forms/common/formmodel.h"
+#include "forms/common/krata.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -90,4 +97,66 @@ void CopySpouseAddress(TFormEditor &editor, const TFormModel &model) {
          {IdField::Wojew, IdField::Powiat, IdField::Gmina, IdField::Ulica, IdField::Posesja,
           IdField::Lokal, IdField::Miasto, IdField::KodPoczt, IdField::Poczta})
         ApplyText(editor, model.Def().IdentityPosition(kRoleMalzonek, f), o.Text(f));
+}
+
+namespace {
+
+// The frame of position 6: the filing method shown, not chosen here. A
+// click on it says where the method is changed.
+class TSposobFrame : public TKrata {
+  public:
+    TSposobFrame(int kind, const char *const methods[4], std::function<void()> onClick)
+        : onClick_(std::move(onClick)) {
+        SetCaption(QString::fromUtf8("6. Wybór sposobu opodatkowania"));
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(6, fontMetrics().height() + 2, 6, 3);
+        const char *boxes[] = {"1. indywidualnie", "2. wspólnie z małżonkiem, zgodnie",
+                               "3. wspólnie z małżonkiem, zgodnie",
+                               "4. w sposób przewidziany dla osób"};
+        for (int i = 0; i < 4; ++i) {
+            const QString box = QString::fromUtf8(boxes[i]);
+            auto *b = new QCheckBox(box);
+            b->setChecked(kind == i);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto *rest = new QLabel(QString::fromUtf8(methods[i]).mid(box.size()));
+            rest->setWordWrap(true);
+            grid->addWidget(b, 0, i);
+            grid->addWidget(rest, 1, i);
+        }
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent *e) override {
+        e->accept();
+        onClick_();
+    }
+
+  private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+TKrata *YearFrame() {
+    auto *frame = new TKrata;
+    frame->SetCaption("5. Rok");
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(6, frame->fontMetrics().height() + 2, 6, 3);
+    auto *year = new QLabel("2007");
+    year->setObjectName("Rok");
+    year->setStyleSheet("font-weight: bold");
+    layout->addWidget(year, 0, Qt::AlignCenter);
+    return frame;
+}
+
+TKrata *FilingMethodFrame(int kind, const char *const methods[4], std::function<void()> onClick) {
+    return new TSposobFrame(kind, methods, std::move(onClick));
+}
+
+void FilingMethodWarning() {
+    ShowWarning(QString::fromUtf8(
+        "Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy "
+        "podatkowych,\rponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również "
+        "dozwolonych załączników."));
 }

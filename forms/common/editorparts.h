@@ -9,6 +9,7 @@
 class FormDef;
 class TFormModel;
 class QToolButton;
+class TKrata;
 
 // Pieces that several form editors share.
 
@@ -48,3 +49,13 @@ void ApplyText(TFormEditor &editor, int n, const QString &text);
 // order), into the spouse's edits, each applied.
 void CopySpouseSurname(TFormEditor &editor, const TFormModel &model);
 void CopySpouseAddress(TFormEditor &editor, const TFormModel &model);
+
+// The frame of the year of the return (position 5): "2007".
+TKrata *YearFrame();
+// The frame of the filing method (position 6): its four boxes, the one of
+// `kind` ticked, each continued by the rest of the form's wording of
+// `methods`. The method is shown, not chosen here: a click on the frame
+// calls `onClick`.
+TKrata *FilingMethodFrame(int kind, const char *const methods[4], std::function<void()> onClick);
+// The warning that the filing method is changed with the taxpayer's forms.
+void FilingMethodWarning();

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/globals.h"
+#include "forms/pit36/pit36frm.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitb/pitbfrm.h"
 #include "forms/pitd/pitdfrm.h"
@@ -37,6 +38,7 @@ template <class Make> void Editor(int formCode, Make make) {
 void RegisterFormEditors(TDM &dm) {
     TDM *d = &dm;
     using C = const CommandContext &;
+    Editor(kPit36, [d](C c) { return std::make_unique<TPit36Frm>(*d, c.podatId, c.parent); });
     Editor(kPit37, [d](C c) { return std::make_unique<TPit37Frm>(*d, c.podatId, c.parent); });
     Editor(kPitO,
            [d](C c) { return std::make_unique<TPitOFrm>(*d, c.podatId, c.nrZal, c.parent); });

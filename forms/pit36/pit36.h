@@ -2,8 +2,34 @@
 
 #include "forms/common/formmodel.h"
 
+#include <utility>
+
 // The table of positions of PIT-36 (2007).
 const FormDef &Pit36Def();
+
+// The wording of the form, as the editor and the printed pages show it.
+// The four filing methods of position 6.
+extern const char *const kPit36FilingMethods[4];
+// The form's head notes: the legal basis, who files, when and where.
+extern const std::pair<const char *, const char *> kPit36Basis[4];
+// The title of a part by its letter ("A", "B.1", "D.3", "N.2", "R"); empty
+// for a letter the form lacks.
+const char *Pit36Section(const char *letter);
+// The questions of part C, positions 35 to 38 (the spouse's 35a to 38a).
+extern const char *const kPit36PartC[4];
+// The income tables of part D: the headings of the columns a to f, and the
+// sources that name the rows 1 to 8, the totals last; the line of the exempt
+// income 54 (97) under row 3.
+extern const char *const kPit36IncomeColumns[6];
+extern const char *const kPit36Sources[9];
+extern const char *const kPit36Exempt;
+// The wording of a line of parts D.3 to K by its first position (127, 129,
+// 131, … 200); empty for any other position.
+const char *Pit36LineText(int first);
+// The months of parts L to N, January first; the counts of part O by the
+// attachment's symbol, 297 first.
+extern const char *const kPit36Months[12];
+extern const char *const kPit36Attachments[9];
 
 // PIT-36: the return of income taxed by the scale that is not only collected
 // by a payer (business, special agricultural production, rent, foreign
@@ -18,6 +44,11 @@ const FormDef &Pit36Def();
 class TPit36 : public TFormModel {
   public:
     explicit TPit36(TDM *dm = nullptr, std::shared_ptr<TQueryCache> queries = nullptr);
+
+    // The text naming the sources of the losses of 133 and 134 (column
+    // "Straty"). It has no number on the form; it is kept at a number the
+    // form leaves unused.
+    static constexpr int kStraty = 3;
 
     bool Load(int podatId);
     void Calculate() override;

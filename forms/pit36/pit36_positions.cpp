@@ -95,6 +95,7 @@ std::vector<Position> Deductions() {
          Derived(130, kOwn, "Zaliczki od dochodów małoletnich dzieci (PIT/M)", kSpouse)},
         Pair(in, 131, kFilled, 0, "Dochody zwolnione na podstawie art.21 ust.1 pkt 63a ustawy"),
         Pair(in, 133, kFilled, 0, "Straty z lat ubiegłych"),
+        {TextOf(TPit36::kStraty, "Źródła strat z lat ubiegłych", "Straty")},
         Pair(in, 135, kFilled, kEntered, "Składki na ubezpieczenia społeczne"),
         Pair(out, 137, kAlways, 0, "Dochód po odliczeniach"),
         Pair(out, 139, kPositive, 0, "Odliczenia od dochodu (PIT/O)"),

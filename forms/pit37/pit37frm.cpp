@@ -29,19 +29,7 @@ namespace {
 // The frame of the form's head notes, which is no position.
 constexpr int kBasis = -1;
 
-// The year of the return (position 5) and the head notes.
-TKrata *YearFrame() {
-    auto *frame = new TKrata;
-    frame->SetCaption("5. Rok");
-    auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, frame->fontMetrics().height() + 2, 6, 3);
-    auto *year = new QLabel("2007");
-    year->setObjectName("Rok");
-    year->setStyleSheet("font-weight: bold");
-    layout->addWidget(year, 0, Qt::AlignCenter);
-    return frame;
-}
-
+// The head notes.
 TKrata *BasisFrame() {
     auto *frame = new TKrata;
     auto *grid = new QGridLayout(frame);
@@ -64,40 +52,6 @@ TKrata *BasisFrame() {
 const std::initializer_list<int> kItemized = {35, 36, 39, 40, 42, 43, 44, 47, 48,  49,  52,
                                               53, 54, 57, 62, 63, 66, 67, 69, 70,  71,  74,
                                               75, 76, 79, 80, 81, 84, 89, 90, 102, 104, 105};
-
-// The frame of position 6: the filing method shown, not chosen here. A
-// click on it says where the method is changed.
-class TSposobFrame : public TKrata {
-  public:
-    TSposobFrame(int kind, std::function<void()> onClick) : onClick_(std::move(onClick)) {
-        SetCaption(QString::fromUtf8("6. Wybór sposobu opodatkowania"));
-        auto *grid = new QGridLayout(this);
-        grid->setContentsMargins(6, fontMetrics().height() + 2, 6, 3);
-        const char *boxes[] = {"1. indywidualnie", "2. wspólnie z małżonkiem, zgodnie",
-                               "3. wspólnie z małżonkiem, zgodnie",
-                               "4. w sposób przewidziany dla osób"};
-        for (int i = 0; i < 4; ++i) {
-            const QString box = QString::fromUtf8(boxes[i]);
-            auto *b = new QCheckBox(box);
-            b->setChecked(kind == i);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAttribute(Qt::WA_TransparentForMouseEvents);
-            auto *rest = new QLabel(QString::fromUtf8(kPit37FilingMethods[i]).mid(box.size()));
-            rest->setWordWrap(true);
-            grid->addWidget(b, 0, i);
-            grid->addWidget(rest, 1, i);
-        }
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent *e) override {
-        e->accept();
-        onClick_();
-    }
-
-  private:
-    std::function<void()> onClick_;
-};
 
 } // namespace
 
@@ -159,7 +113,7 @@ TKrata *TPit37Frm::CustomFrame(const FrameDef &f) {
         return BasisFrame();
     if (f.pos != 6)
         return nullptr;
-    B6 = new TSposobFrame(model->FilingKind(), [this] { b6MouseDown(); });
+    B6 = FilingMethodFrame(model->FilingKind(), kPit37FilingMethods, [this] { b6MouseDown(); });
     return B6;
 }
 
@@ -168,10 +122,7 @@ bool TPit37Frm::AmountShown(int n) const {
 }
 
 void TPit37Frm::b6MouseDown() {
-    ShowWarning(QString::fromUtf8(
-        "Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy "
-        "podatkowych,\rponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również "
-        "dozwolonych załączników."));
+    FilingMethodWarning();
 }
 
 void TPit37Frm::RefreshAmounts() {

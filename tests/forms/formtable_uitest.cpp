@@ -1,4 +1,5 @@
 #include "forms/common/krata.h"
+#include "forms/pit36/pit36frm.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pitd/pitdfrm.h"
 #include "forms/pito/pitofrm.h"
@@ -186,6 +187,7 @@ TEST_F(FormTable, NoCaptionIsCut) {
     editors.push_back(Open<TPit37Frm>(id));
     editors.push_back(Open<TPitOFrm>(id, 1));
     editors.push_back(Open<TPitDFrm>(id, 37));
+    editors.push_back(Open<TPit36Frm>(id));
     for (const auto &editor : editors) {
         ShowActive(editor.get());
         const QSize sizes[] = {editor->size(), editor->minimumSize()};
