@@ -14,6 +14,7 @@ QString Title(const char *letter) {
 }
 
 constexpr double kCountWidth = kBandWidth / 11;
+constexpr double kHeadHeight = 10.0; // the attachments' symbols over their counts
 
 } // namespace
 
@@ -48,17 +49,18 @@ double TPit36_6Prev::AddAttachments(double top) {
     for (int i = 0; i < 11; ++i) {
         const double left = i * kCountWidth;
         const QString head = QString::fromUtf8(i < 9 ? kPit36Attachments[i] : extra[i - 9]);
-        AddFrame({left, top, kCountWidth, 8.0, true});
-        AddText({left + 0.5, top, kCountWidth - 1, head, i < 9 ? 6.5 : 5, true, true,
-                 Qt::AlignCenter, 8.0});
+        AddFrame({left, top, kCountWidth, kHeadHeight, true});
+        AddText({left + 0.5, top, kCountWidth - 1, head, i < 9 ? 6.5 : 4.8, true, true,
+                 Qt::AlignCenter, kHeadHeight});
         const int n = 297 + i;
         if (i < 9)
-            TextBox(*this, left, top + 8.0, kCountWidth, 9.0, QString::number(n) + ".", taCenter)
+            TextBox(*this, left, top + kHeadHeight, kCountWidth, 9.0, QString::number(n) + ".",
+                    taCenter)
                 ->Name = "F" + QString::number(n);
         else
-            AmountBox(*this, model_, n, left, top + 8.0, kCountWidth, 9.0);
+            AmountBox(*this, model_, n, left, top + kHeadHeight, kCountWidth, 9.0);
     }
-    return top + 17.0;
+    return top + kHeadHeight + 9.0;
 }
 
 // The boxes of 308 and 309, the texts 310 and 311.
@@ -74,13 +76,13 @@ double TPit36_6Prev::AddInformation(double top) {
         Label(*this, 66.2 + i * 22, top + 2.0, 18, 5, QString::fromUtf8(whose[i]), 6.5, false,
               false);
     }
-    Label(*this, 108.0, top, 44, 9.0,
+    Label(*this, 106.0, top, 43, 9.0,
           QString::fromUtf8("309. Kod formularza, do którego został dołączony załącznik PIT/D:"), 6,
           true, false);
     const char *forms[] = {"1. PIT-28", "2. PIT-36", "3. PIT-37"};
     for (int i = 0; i < 3; ++i) {
-        Add<TQRCheckBox>(152.5 + i * 12.5, top + 3.2, 2.6, 2.6, QString("F309_%1").arg(i + 1));
-        Label(*this, 155.4 + i * 12.5, top + 2.0, 10, 5, forms[i], 5.5, false, false);
+        Add<TQRCheckBox>(149.5 + i * 13.3, top + 3.2, 2.6, 2.6, QString("F309_%1").arg(i + 1));
+        Label(*this, 152.4 + i * 13.3, top + 2.0, 10, 5, forms[i], 5.5, false, false);
     }
     top += 9.0;
     TextBox(*this, 0, top, kBandWidth, 9.0,

@@ -95,9 +95,9 @@ const std::vector<Placed> &JointValues() {
         {2, "321,09", Paper(kCol[0], kSpouseRow1, 27.8, 11), "84 spouse's revenue"},
         {5, "124", Paper(22.0, 20.0, 28.0, 8.6), "201 January, whole zloty"},
         {6, "88", Paper(22.0, 17.5, 28.0, 8.6), "261 the spouse's January"},
-        {6, "FUNDACJA", Paper(0, 185.6, 190.1, 8.5), "312 OPP name"},
-        {6, "55,50", Paper(152.7, 194.1, 37.4, 9.0), "314 OPP amount"},
-        {6, "NOWAK", Paper(0, 220.6, 190.1, 8.5), "317 representative"},
+        {6, "FUNDACJA", Paper(0, 187.6, 190.1, 8.5), "312 OPP name"},
+        {6, "55,50", Paper(152.7, 196.1, 37.4, 9.0), "314 OPP amount"},
+        {6, "NOWAK", Paper(0, 222.6, 190.1, 8.5), "317 representative"},
     };
     return values;
 }
