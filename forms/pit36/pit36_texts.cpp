@@ -95,8 +95,7 @@ const char *const kPit36Sources[9] = {
     "Razem",
 };
 
-const char *const kPit36Exempt =
-    "Dochód zwolniony na podstawie art. 44 ust. 7a ustawy (w tym kwota z poz. 51)";
+const char *const kPit36Exempt = "Dochód zwolniony na podstawie art. 44 ust. 7a ustawy";
 
 const char *Pit36LineText(int first) {
     static const std::pair<int, const char *> lines[] = {

@@ -5,13 +5,14 @@
 #include "app/headless.h"
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
+#include "print/pit36/pit36pages.h"
 #include "print/pit37/pit37pages.h"
 #include "print/pitb/pitbpages.h"
 #include "print/pitd/pitdpages.h"
 #include "print/pitm/pitmpages.h"
 #include "print/pito/pitopages.h"
-#include "print/pitzg/pitzgpages.h"
 #include "print/pitz/pitzpages.h"
+#include "print/pitzg/pitzgpages.h"
 
 #include <cstdio>
 
@@ -57,6 +58,7 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
 }
 
 void RegisterPrintCommands() {
+    RegisterPit36Printout();
     RegisterPit37Printout();
     RegisterPitOPrintout();
     RegisterPitZGPrintout();

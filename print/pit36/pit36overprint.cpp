@@ -1,0 +1,139 @@
+// PIT-36 overprinted onto the pre-printed form. Every value goes where the
+// form has its box: the places are taken from the boxes of the full-print
+// pages, which follow the official layout, so both prints agree.
+#include "forms/pit36/pit36.h"
+#include "print/common/overprintfill.h"
+#include "print/common/prn.h"
+#include "print/pit36/pit36pages.h"
+
+namespace {
+
+using namespace overprintfill;
+
+// The check squares have numbers of their own for their corrections.
+constexpr int kMethodMark = 320;  // 320 to 323: position 6, squares 1 to 4
+constexpr int kPurposeMark = 324; // 324, 325: position 8
+constexpr int kPartCMark = 326;   // 326 to 329: 35 to 38; 330 to 333: 35a to 38a
+constexpr int kPitDMark = 334;    // 334, 335: 308; 336 to 338: 309
+
+// A control's place on the paper: its band position plus the page's margins.
+double X(const TPitPage &page, const TQRCustomPit &c, double dx) {
+    return page.MarginLeft + c.Left + dx;
+}
+double Y(const TPitPage &page, const TQRCustomPit &c) {
+    return page.MarginTop + c.Top + c.Height - 4.0; // the value's top above the box's bottom
+}
+
+// An amount right-aligned in its box.
+OverprintItem AmountIn(const TPitPage &page, const TPit36 &m, int n) {
+    const TQRCurrBox &box = *page.Amount(n);
+    return Amount(m, n, X(page, box, box.Width - 2.5), Y(page, box), box.Width - 3);
+}
+
+void Amounts(std::vector<OverprintItem> &items, const TPitPage &page, const TPit36 &m, int first,
+             int last) {
+    for (int n = first; n <= last; ++n)
+        if (page.Amount(n))
+            items.push_back(AmountIn(page, m, n));
+}
+
+// A text from the left of its box, kept to the box's room.
+void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text) {
+    const TQRCustomPit &box = *page.Find("F" + QString::number(n));
+    items.push_back({n, X(page, box, 3), Y(page, box), Left(text), nullptr, box.Width - 5});
+}
+
+// An X over the check square `name` when it is set.
+void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
+            bool set) {
+    if (!set)
+        return;
+    const TQRCustomPit &square = *page.Find(name);
+    items.push_back(
+        {pole, page.MarginLeft + square.Left + 0.2, page.MarginTop + square.Top - 0.8, Mark()});
+}
+
+void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year) {
+    const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
+    items.push_back({n, X(page, comb, 1.5), page.MarginTop + comb.Top + 0.4, Year(year)});
+}
+
+std::vector<OverprintItem> Page1(const TPit36 &m) {
+    const TPit36_1Prev page(m);
+    std::vector<OverprintItem> items;
+    const TOsoba &podatnik = m.Osoba(kRolePodatnik);
+    const QString nip = podatnik.NIP;
+    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
+                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
+                     }});
+    const bool joint = m.IsJoint();
+    if (joint)
+        items.push_back({2, 95, 16, Nip(m.Osoba(kRoleMalzonek).NIP)});
+    items.push_back({5, 113, 41, Year(2007)});
+    for (int box = 1; box <= 4; ++box)
+        MarkIn(items, page, QString("F6_%1").arg(box), kMethodMark + box - 1,
+               m.FilingKind() == box - 1);
+    TextIn(items, page, 7, m.Urzad());
+    for (int box = 1; box <= 2; ++box)
+        MarkIn(items, page, QString("F8_%1").arg(box), kPurposeMark + box - 1, m.GetBox(8, box));
+    const double personX = page.MarginLeft + page.Find("F9")->Left + 3;
+    Person(items, podatnik, 9, personX, Y(page, *page.Find("F9")), true);
+    if (joint)
+        Person(items, m.Osoba(kRoleMalzonek), 22, personX, Y(page, *page.Find("F22")), true);
+    for (int n = 35; n <= 38; ++n)
+        for (int person = 0; person < (joint ? 2 : 1); ++person)
+            MarkIn(items, page, QString("F%1_%2").arg(n).arg(person + 1),
+                   kPartCMark + person * 4 + n - 35, m.GetBox(n, person + 1));
+    for (int n = 39; n <= 40; ++n)
+        if (m.GetDruk(n))
+            YearIn(items, page, n, m.Rok(n));
+    return items;
+}
+
+std::vector<OverprintItem> Page6(const TPit36 &m) {
+    const TPit36_6Prev page(m);
+    std::vector<OverprintItem> items;
+    Amounts(items, page, m, 261, 296);
+    for (int n = 297; n <= 305; ++n) {
+        const TQRCustomPit &box = *page.Find("F" + QString::number(n));
+        items.push_back({n, X(page, box, box.Width / 2 - 1), Y(page, box),
+                         Left(QString::number(m.AttachmentCount(n))),
+                         [&m, n] { return m.GetDruk(n); }, box.Width - 2});
+    }
+    Amounts(items, page, m, 306, 307);
+    for (int box = 1; box <= 2; ++box)
+        MarkIn(items, page, QString("F308_%1").arg(box), kPitDMark + box - 1, m.GetBox(308, box));
+    for (int box = 1; box <= 3; ++box)
+        MarkIn(items, page, QString("F309_%1").arg(box), kPitDMark + 1 + box, m.GetBox(309, box));
+    for (int n : {310, 311, 312, 313})
+        TextIn(items, page, n, m.Text(n));
+    Amounts(items, page, m, 314, 314);
+    TextIn(items, page, 317, m.Text(317));
+    return items;
+}
+
+template <class Page> std::vector<OverprintItem> AmountPage(const TPit36 &m, int first, int last) {
+    const Page page(m);
+    std::vector<OverprintItem> items;
+    Amounts(items, page, m, first, last);
+    return items;
+}
+
+} // namespace
+
+OverprintPage Pit36Overprint(const TPit36 &model, int page) {
+    switch (page) {
+    case 1:
+        return {kPit36, 1, true, Page1(model)};
+    case 2:
+        return {kPit36, 2, false, AmountPage<TPit36_2Prev>(model, 41, 126)};
+    case 3:
+        return {kPit36, 3, true, AmountPage<TPit36_3Prev>(model, 127, 164)};
+    case 4:
+        return {kPit36, 4, true, AmountPage<TPit36_4Prev>(model, 165, 200)};
+    case 5:
+        return {kPit36, 5, true, AmountPage<TPit36_5Prev>(model, 201, 260)};
+    default:
+        return {kPit36, 6, true, Page6(model)};
+    }
+}
