@@ -99,7 +99,7 @@ const char *const kPit36Exempt = "Dochód zwolniony na podstawie art. 44 ust. 7a
 
 const char *Pit36LineText(int first) {
     static const std::pair<int, const char *> lines[] = {
-        {127, "Dochody małoletnich dzieci - kwoty z poz. 28 załączników PIT/M"},
+        {127, "Dochody małoletnich dzieci - kwoty z poz. 30 załączników PIT/M"},
         {129, "Zaliczki od dochodów małoletnich dzieci - kwoty z poz. 31 załączników PIT/M"},
         {131, "Dochody zwolnione od podatku na podstawie art. 21 ust. 1 pkt 63a ustawy"},
         {133, "Straty z lat ubiegłych"},

@@ -67,8 +67,11 @@ void AddLines(TPitPage &page, const TPit36 &model, int pageNo) {
             continue;
         }
         const QString label = QString::fromUtf8(Pit36LineText(item.n));
+        if (item.n == 133) // the sources of the losses stand in the line beside its text
+            TextBox(page, 58.0, top, kPairLeft[0] - 58.0, lineHeight, "Rodzaj źródła")->Name =
+                "F" + QString::number(TPit36::kStraty);
         if (item.pair)
-            PairRow(page, model, item.n, top, lineHeight, label);
+            PairRow(page, model, item.n, top, lineHeight, item.n == 133 ? label + "," : label);
         else
             AmountRow(page, model, item.n, top, lineHeight, label);
         top += lineHeight;
@@ -83,6 +86,7 @@ TPit36_3Prev::TPit36_3Prev(const TPit36 &model) : TPit36Page(model) {
 }
 
 void TPit36_3Prev::BeforePrint() {
+    SetText(*this, TPit36::kStraty, Upper(model_.Text(TPit36::kStraty)));
     FillAmounts(*this, model_, 127, 164);
 }
 

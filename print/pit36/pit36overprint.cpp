@@ -119,6 +119,14 @@ template <class Page> std::vector<OverprintItem> AmountPage(const TPit36 &m, int
     return items;
 }
 
+std::vector<OverprintItem> Page3(const TPit36 &m) {
+    const TPit36_3Prev page(m);
+    std::vector<OverprintItem> items;
+    TextIn(items, page, TPit36::kStraty, m.Text(TPit36::kStraty));
+    Amounts(items, page, m, 127, 164);
+    return items;
+}
+
 } // namespace
 
 OverprintPage Pit36Overprint(const TPit36 &model, int page) {
@@ -128,7 +136,7 @@ OverprintPage Pit36Overprint(const TPit36 &model, int page) {
     case 2:
         return {kPit36, 2, false, AmountPage<TPit36_2Prev>(model, 41, 126)};
     case 3:
-        return {kPit36, 3, true, AmountPage<TPit36_3Prev>(model, 127, 164)};
+        return {kPit36, 3, true, Page3(model)};
     case 4:
         return {kPit36, 4, true, AmountPage<TPit36_4Prev>(model, 165, 200)};
     case 5:
