@@ -1,8 +1,10 @@
 // The per-person attachments on a store of 10 000 couples filing PIT-36, each
 // with two numbered attachments of the taxpayer and one of the spouse:
-// Load + Calculate + Check of one attachment.
+// Load + Calculate + Check of one attachment, and of the joint PIT-36 that
+// reads them all.
 #include "app/dm.h"
 #include "bench/bench_main.h"
+#include "forms/pit36/pit36.h"
 #include "forms/pitb/pitb.h"
 #include "forms/pitm/pitm.h"
 #include "forms/pitz/pitz.h"
@@ -23,9 +25,9 @@ constexpr int kTaxpayers = 10000;
 void AddTaxpayers(TDM &dm) {
     QSqlQuery q(dm.Db());
     q.prepare("INSERT INTO Podatnik (Sposob, Glowny, PitBPod, PitBMal, PitZGPod, PitZGMal, "
-              "PitZPod, PitZMal, PitMPod, PitMMal, UrzadId, NIP, Nazwisko, Imie, DataUr, Pesel, "
-              "MNIP, MNazwisko, MImie, MDataUr, MPesel) VALUES (1, 'PIT-36', 2, 1, 2, 1, 1, 1, "
-              "1, 1, 1, '526-025-09-95', ?, 'Jan', '1944-05-14', '44051401359', "
+              "PitZPod, PitZMal, PitMPod, PitMMal, PitO, PitDPod, UrzadId, NIP, Nazwisko, Imie, "
+              "DataUr, Pesel, MNIP, MNazwisko, MImie, MDataUr, MPesel) VALUES (1, 'PIT-36', 2, 1, "
+              "2, 1, 1, 0, 1, 1, 1, 1, 1, '526-025-09-95', ?, 'Jan', '1944-05-14', '44051401359', "
               "'123-456-32-18', ?, 'Anna', '1982-03-15', '82031505824')");
     for (int i = 0; i < kTaxpayers; ++i)
         Exec(q, {QString("Kowalski%1").arg(i), QString("Kowalska%1").arg(i)});
@@ -76,6 +78,24 @@ void AddPitZAndPitM(TDM &dm) {
         }
 }
 
+// The joint return with PIT/O and PIT/D beside the per-person attachments.
+void AddPit36(TDM &dm) {
+    QSqlQuery pit36(dm.Db()), pitO(dm.Db()), pitD(dm.Db());
+    pit36.prepare("INSERT INTO Pit36 (PodatId, P8_1, P41, P42, P45, P84, P85, P88, P135, P136, "
+                  "P170, P171, P184, NazwaOPP, NumerOPP, KwotaOPP) VALUES (?, 1, ?, ?, ?, ?, ?, ?, "
+                  "?, ?, ?, ?, ?, 'Fundacja', '0000014124', ?)");
+    pitO.prepare("INSERT INTO PitO (PodatId, NrZal, P13, P14, P35, P36, P34) VALUES "
+                 "(?, 1, ?, ?, ?, ?, 2)");
+    pitD.prepare("INSERT INTO PitD (PodatId, P30, P38, P47) VALUES (?, ?, ?, ?)");
+    for (int id = 1; id <= kTaxpayers; ++id) {
+        const int income = 60000 + id * 3;
+        Exec(pit36, {id, Zl(income), Zl(1335), Zl(income / 8), Zl(40000), Zl(1335), Zl(4000),
+                     Zl(6000), Zl(4000), Zl(3500), Zl(2500), Zl(20000), Zl(50)});
+        Exec(pitO, {id, Zl(500), Zl(300), Zl(1000), Zl(1290)});
+        Exec(pitD, {id, Zl(4000), Zl(1500), Zl(900)});
+    }
+}
+
 QString StoreFolder() {
     static QTemporaryDir dir;
     static const QString folder = [] {
@@ -89,6 +109,7 @@ QString StoreFolder() {
         AddPitZG(dm);
         AddPitB(dm);
         AddPitZAndPitM(dm);
+        AddPit36(dm);
         dm.Db().commit();
         return path;
     }();
@@ -134,8 +155,43 @@ void BM_PitM(benchmark::State &state) {
     LoadCalculateCheck<TPitM>(state, [](TPitM &m, int id, int role) { m.Load(id, role); });
 }
 
+// A joint PIT-36 reading every attachment: the taxpayer's PIT/Z, the spouse's
+// PIT/B, both persons' PIT/ZG and PIT/M, PIT/O, PIT/D and the loss of relief.
+void BM_Pit36LoadCalculateCheck(benchmark::State &state) {
+    TDM dm(StoreFolder());
+    dm.Connect(false);
+    dm.OpenDataStore();
+    TPit36 model(&dm);
+    int id = 0;
+    for (auto _ : state) {
+        id = id % kTaxpayers + 1;
+        model.Load(id);
+        model.Calculate();
+        model.Check();
+        benchmark::DoNotOptimize(model.GetField(199));
+    }
+    state.SetLabel("target: <= 150 us");
+}
+
+void BM_Pit36SetField(benchmark::State &state) {
+    TDM dm(StoreFolder());
+    dm.Connect(false);
+    dm.OpenDataStore();
+    TPit36 model(&dm);
+    model.Load(2);
+    int i = 0;
+    for (auto _ : state) {
+        model.SetField(60, Money::Of(40000 + i % 2, 0));
+        ++i;
+        benchmark::DoNotOptimize(model.GetField(199));
+    }
+    state.SetLabel("target: <= 5 us (the whole form recalculated)");
+}
+
 } // namespace
 
+BENCHMARK(BM_Pit36LoadCalculateCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pit36SetField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitBLast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PitZ)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include "app/dm.h"
 #include "app/globals.h"
+#include "forms/common/querycache.h"
 #include "forms/common/rowstore.h"
 
 #include <QSqlQuery>
@@ -13,6 +14,16 @@ QString Letter(int role) {
 }
 
 } // namespace
+
+TUtrata ReadUtrata(TQueryCache &queries, int podatId, int role) {
+    TStatement *q = queries.Run("SELECT Gosp, Rol FROM Utrata WHERE PodatId=? AND Rodz=?",
+                                {podatId, Letter(role)});
+    TUtrata amounts;
+    if (q && q->next())
+        amounts = {MoneyFromSql(q->value(0)), MoneyFromSql(q->value(1))};
+    queries.Done(q);
+    return amounts;
+}
 
 TUtrata ReadUtrata(TDM &dm, int podatId, int role) {
     QSqlQuery q(dm.Db());

@@ -11,7 +11,7 @@
 #include "forms/pitm/pitm.h"
 #include "forms/pito/pito.h"
 #include "forms/pitz/pitz.h"
-#include "forms/pitzg/pitzgsums.h"
+#include "forms/pitzg/pitzg.h"
 
 void TPit36::TakeAttachments() {
     for (int person : {0, 1}) {
@@ -24,7 +24,7 @@ void TPit36::TakeAttachments() {
             Set(127 + person, m.income);
             Set(129 + person, m.advance);
         }
-        const TUtrata lost = ReadUtrata(dm_, podatId_, person);
+        const TUtrata lost = ReadUtrata(*queries_, podatId_, person);
         utrataGosp_[person] = lost.Gosp;
         utrataRol_[person] = lost.Rol;
     }
@@ -53,7 +53,7 @@ void TPit36::TakeAttachments() {
 void TPit36::TakeBusiness(int person) {
     const int s = person == 0 ? 0 : 43;
     if (pitZ_[person]) {
-        const std::optional<PitZTotals> z = ReadPitZTotals(dm_, podatId_, person);
+        const std::optional<PitZTotals> z = ReadPitZTotals(*queries_, podatId_, person);
         if (!z)
             return;
         const bool partC = !z->P33.IsZero() || !z->P34.IsZero();
@@ -72,16 +72,22 @@ void TPit36::TakeBusiness(int person) {
 // The foreign parts of rows 1 and 5 to 8 are the revenue and costs of PIT/ZG
 // positions 10, 16, 19, 22 and 25; 162 (163) the income exempt with
 // progression, never below 0; 167 (168) the tax paid abroad.
+// Each of the person's attachments 1 to N is loaded once.
 void TPit36::TakeForeign(int person) {
-    if (pitZG_[person] <= 0)
-        return;
     const int s = person == 0 ? 0 : 43;
     const std::pair<int, int> rows[] = {{41, 10}, {60, 16}, {65, 19}, {70, 22}, {75, 25}};
-    for (const auto &[n, pole] : rows) {
-        const ForeignPair f = SumForeignPair(dm_, podatId_, person, pole, queries_);
-        foreign_[n + s] = f.revenue;
-        foreign_[n + 1 + s] = f.costs;
+    Money exempt, paid;
+    for (int nrZal = 1; nrZal <= pitZG_[person]; ++nrZal) {
+        TPitZG pitZG(&dm_, queries_);
+        if (!pitZG.Load(podatId_, person, nrZal))
+            continue;
+        for (const auto &[n, pole] : rows) {
+            foreign_[n + s] += pitZG.Przychod(pole);
+            foreign_[n + 1 + s] += pitZG.Koszty(pole);
+        }
+        exempt += pitZG.GetPole(27);
+        paid += pitZG.GetPole(29);
     }
-    Set(162 + person, Floored(SumPitZGPosition(dm_, podatId_, person, 27, queries_)));
-    Set(167 + person, SumPitZGPosition(dm_, podatId_, person, 29, queries_));
+    Set(162 + person, Floored(exempt));
+    Set(167 + person, paid);
 }

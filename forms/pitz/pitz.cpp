@@ -125,18 +125,25 @@ bool TPitZ::DrukCustom(int n) const {
 }
 
 std::optional<PitZTotals> ReadPitZTotals(TDM &dm, int podatId, int roleIndex) {
-    QSqlQuery q(dm.Db());
-    if (!dm.Exec(q,
-                 "SELECT P19, P20, P21, P22, P23, P33, P34, P35, P36 FROM PitZ "
-                 "WHERE PodatId=? AND Rodz=?",
-                 {podatId, RoleLetters[roleIndex == 1 ? 1 : 0]}) ||
-        !q.next())
+    TQueryCache queries(dm);
+    return ReadPitZTotals(queries, podatId, roleIndex);
+}
+
+std::optional<PitZTotals> ReadPitZTotals(TQueryCache &queries, int podatId, int roleIndex) {
+    TStatement *q = queries.Run("SELECT P19, P20, P21, P22, P23, P33, P34, P35, P36 FROM PitZ "
+                                "WHERE PodatId=? AND Rodz=?",
+                                {podatId, RoleLetters[roleIndex == 1 ? 1 : 0]});
+    if (!q || !q->next()) {
+        queries.Done(q);
         return std::nullopt;
+    }
     // a value the forms cannot hold reads as an empty position
-    const auto amount = [&q](int column) {
-        const StoredWhole s = ReadStoredWhole(q.value(column), kAmountLimit.Raw());
+    const auto amount = [q](int column) {
+        const StoredWhole s = ReadStoredWhole(q->value(column), kAmountLimit.Raw());
         return Money::FromRaw(s.state == StoredWhole::State::Taken ? s.value : 0);
     };
-    return PitZTotals{amount(0), amount(1), amount(2), amount(3), amount(4),
-                      amount(5), amount(6), amount(7), amount(8)};
+    const PitZTotals totals{amount(0), amount(1), amount(2), amount(3), amount(4),
+                            amount(5), amount(6), amount(7), amount(8)};
+    queries.Done(q);
+    return totals;
 }

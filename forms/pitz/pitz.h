@@ -56,3 +56,5 @@ struct PitZTotals {
 };
 // Nothing when the person has no PIT/Z row.
 std::optional<PitZTotals> ReadPitZTotals(TDM &dm, int podatId, int roleIndex);
+// The same through a model's statements (within its read).
+std::optional<PitZTotals> ReadPitZTotals(TQueryCache &queries, int podatId, int roleIndex);
