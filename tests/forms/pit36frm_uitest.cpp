@@ -89,6 +89,27 @@ TEST_F(Pit36Frm, ForeignPartDialogSetsTheEnteredPart) {
     EXPECT_FALSE(frm->Amount(84)->isHidden() && frm->Pit36().IsJoint());
 }
 
+// A part entered through the dialog is a value: saved, it is no NULL even
+// where an empty position may be stored as one (row 8).
+TEST_F(Pit36Frm, PartEnteredThroughTheDialogIsSavedAsAValue) {
+    Open(0, {}, {{"PitZGPod", 1}});
+    InsertForm("PitZG", id, {}, {{"Rodz", "P"}, {"NrZal", 1}, {"P7", "Niemcy"}});
+    Insert("Zagranica", {{"PodatId", id},
+                         {"Rodz", "P"},
+                         {"NrZal", 1},
+                         {"Pole", 25},
+                         {"Przychod", RawZl("400.00")},
+                         {"Koszty", 0}});
+    Reopen();
+    OnNextDialog([](QDialog *d) {
+        Type(d->findChild<TAmtEditCalc *>("Kwota"), "250");
+        d->findChild<QPushButton *>("PostBtn")->click();
+    });
+    frm->Kropek(75)->click();
+    frm->PostBtnClick();
+    EXPECT_EQ(Column("Pit36", "P75", id), RawZl("250.00"));
+}
+
 TEST_F(Pit36Frm, FilingAloneHidesEverySpouseControl) {
     for (int sposob : {0, 1, 2, 3}) {
         SCOPED_TRACE(sposob);
