@@ -87,6 +87,33 @@ void FormTitle(TPitPage &page, const QString &symbol, const QString &title) {
     Label(page, 42, 18.0, 148, 9, title, 11, true, false);
 }
 
+void ReturnHead(TPitPage &page, const QString &symbol) {
+    FormHead(page);
+    NipBox(page, 1, 0.0, 63.0, 4.0, "1. Numer Identyfikacji Podatkowej podatnika");
+    NipBox(page, 2, 62.7, 63.2, 67.2,
+           QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"));
+    page.AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
+    page.AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
+    FormTitle(page, symbol,
+              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
+    Label(page, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
+    page.AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
+    page.Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
+}
+
+void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]) {
+    page.AddCaptionBox(
+        0.0, top, 190.1, height,
+        QString::fromUtf8("6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat):"), false);
+    const double squares[] = {2.9, 36.2, 89.7, 142.0};
+    const double widths[] = {30, 50, 49, 46};
+    for (int i = 0; i < 4; ++i) {
+        page.Add<TQRCheckBox>(squares[i], top + 3.5, 2.6, 2.6, QString("F6_%1").arg(i + 1));
+        Label(page, squares[i] + 3.6, top + 2.2, widths[i], 13.0,
+              QString::fromUtf8(methods[i]), 7, false, false);
+    }
+}
+
 void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
             const QString &caption) {
     page.AddCaptionBox(left, 8.2, width, 9.0, caption, false);

@@ -37,6 +37,12 @@ QString Lines(const QStringList &lines); // joined with line breaks, upper case
 
 // The head note of the forms: who fills which fields and how.
 void FormHead(TPitPage &page);
+// The head of a return (PIT-36, PIT-37): the two NIPs, the office's boxes 3
+// and 4, the symbol with the title, and the year 5 ("F5").
+void ReturnHead(TPitPage &page, const QString &symbol);
+// Position 6 from `top`: the four filing methods with their squares "F6_1"
+// to "F6_4".
+void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]);
 // The form's symbol in large letters and its title beside it.
 void FormTitle(TPitPage &page, const QString &symbol, const QString &title);
 // A box in the top row with its caption and a NIP comb inside from combLeft,

@@ -55,17 +55,7 @@ TPit36_1Prev::TPit36_1Prev(const TPit36 &model) : TPit36Page(model) {
 }
 
 void TPit36_1Prev::AddHead() {
-    FormHead(*this);
-    NipBox(*this, 1, 0.0, 63.0, 4.0, "1. Numer Identyfikacji Podatkowej podatnika");
-    NipBox(*this, 2, 62.7, 63.2, 67.2,
-           QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"));
-    AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
-    AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
-    FormTitle(*this, "PIT-36",
-              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
-    Label(*this, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
-    AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
-    Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
+    ReturnHead(*this, "PIT-36");
 
     AddFrame({0, 44.0, kBandWidth, 44.0, true});
     double top = 45.0;
@@ -74,16 +64,7 @@ void TPit36_1Prev::AddHead() {
         Label(*this, 30.0, top, 158, 10.5, QString::fromUtf8(text), 6.5);
         top += 10.7;
     }
-    AddCaptionBox(0.0, 88.0, 190.1, 16.0,
-                  QString::fromUtf8("6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat):"),
-                  false);
-    const double squares[] = {2.9, 36.2, 89.7, 142.0};
-    const double widths[] = {30, 50, 49, 46};
-    for (int i = 0; i < 4; ++i) {
-        Add<TQRCheckBox>(squares[i], 91.5, 2.6, 2.6, QString("F6_%1").arg(i + 1));
-        Label(*this, squares[i] + 3.6, 90.2, widths[i], 13.0,
-              QString::fromUtf8(kPit36FilingMethods[i]), 7, false, false);
-    }
+    FilingMethods(*this, 88.0, 16.0, kPit36FilingMethods);
 }
 
 // The four questions, each with the taxpayer's square and the spouse's, and

@@ -38,18 +38,7 @@ void Line(TPitPage &page, const TPit37 &m, int n, double top, double height, boo
 } // namespace
 
 TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
-    FormHead(*this);
-    NipBox(*this, 1, 0.0, 63.0, 4.0, "1. Numer Identyfikacji Podatkowej podatnika");
-    NipBox(*this, 2, 62.7, 63.2, 67.2,
-           QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"));
-    AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
-    AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
-
-    FormTitle(*this, "PIT-37",
-              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
-    Label(*this, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
-    AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
-    Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
+    ReturnHead(*this, "PIT-37");
 
     AddFrame({0, 44.0, kBandWidth, 65.4, true});
     double top = 46.0;
@@ -59,16 +48,7 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
         top += 15.5;
     }
 
-    AddCaptionBox(0.0, 109.4, 190.1, 17.0,
-                  QString::fromUtf8("6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat):"),
-                  false);
-    const double squares[] = {2.9, 36.2, 89.7, 142.0};
-    const double widths[] = {30, 50, 49, 46};
-    for (int i = 0; i < 4; ++i) {
-        Add<TQRCheckBox>(squares[i], 112.9, 2.6, 2.6, QString("F6_%1").arg(i + 1));
-        Label(*this, squares[i] + 3.6, 111.6, widths[i], 13.0,
-              QString::fromUtf8(kPit37FilingMethods[i]), 7, false, false);
-    }
+    FilingMethods(*this, 109.4, 17.0, kPit37FilingMethods);
 
     Section(*this, 127.2, Title("A"), 6.4);
     AddFrame({0, 133.6, 7.1, 18.0, true});
