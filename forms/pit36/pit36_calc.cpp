@@ -2,6 +2,26 @@
 #include "forms/common/calc.h"
 #include "forms/pit36/pit36.h"
 
+namespace {
+
+// Half of an income (never below 0) in whole zloty, rounded half up on the
+// exact half: halving first to the ten-thousandth would lift 43 405.49995 to
+// 43 405.50 and so to 43 406.
+Money HalfInWholeZloty(Money income) {
+    return Money::FromRaw((income.Raw() + Money::kScale) / (2 * Money::kScale) * Money::kScale);
+}
+
+// tax / base × 100, a per cent with two decimals, rounded half up on the
+// exact quotient: rounding it first to the ten-thousandth would turn 16.18497
+// into 16.1850 and so into 16.19.
+Money RatePercent(Money tax, Money base) {
+    const Int128 hundredths = (static_cast<Int128>(tax.Raw()) * 20000 + base.Raw()) /
+                              (static_cast<Int128>(base.Raw()) * 2);
+    return Money::FromRaw(static_cast<std::int64_t>(hundredths) * 100);
+}
+
+} // namespace
+
 void TPit36::Calculate() {
     ForeignParts();
     Incomes(0);
@@ -123,8 +143,7 @@ void TPit36::TaxBase() {
                      P(147) - P(148) + P(151) + P(152)));
     // 12. the base in whole zloty: half the income when filing jointly or as a
     // single parent
-    const Money base = FilingKind() == 0 ? P(161) : P(161).MulDiv(1, 2);
-    Set(164, RoundMoney(kWholeZloty, base));
+    Set(164, FilingKind() == 0 ? RoundMoney(kWholeZloty, P(161)) : HalfInWholeZloty(P(161)));
 }
 
 void TPit36::Tax() {
@@ -149,7 +168,7 @@ void TPit36::ForeignProgression() {
     if (b <= Money())
         return;
     const Money t = RoundMoney(kTenGroszy, TaxScale2007(b));
-    const Money rate = RoundMoney(kGrosz, t.MulDiv(100 * Money::kScale, b.Raw()));
+    const Money rate = RatePercent(t, b);
     const Money base = FilingKind() == 0 ? P(164) : P(164) * 2;
     Set(165, base.MulDiv(rate.Raw(), 100 * Money::kScale));
 }
