@@ -4,13 +4,6 @@
 
 namespace {
 
-// Half of an income (never below 0) in whole zloty, rounded half up on the
-// exact half: halving first to the ten-thousandth would lift 43 405.49995 to
-// 43 405.50 and so to 43 406.
-Money HalfInWholeZloty(Money income) {
-    return Money::FromRaw((income.Raw() + Money::kScale) / (2 * Money::kScale) * Money::kScale);
-}
-
 // tax / base × 100, a per cent with two decimals, rounded half up on the
 // exact quotient: rounding it first to the ten-thousandth would turn 16.18497
 // into 16.1850 and so into 16.19.

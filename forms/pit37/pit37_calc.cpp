@@ -70,8 +70,7 @@ void TPit37::IncomeAfterDeductions() {
 void TPit37::Tax() {
     // 10. the tax base in whole zloty: half the income when filing jointly or
     // as a single parent
-    const Money base = FilingKind() == 0 ? P(99) : P(99).MulDiv(1, 2);
-    Set(100, RoundMoney(kWholeZloty, base));
+    Set(100, FilingKind() == 0 ? RoundMoney(kWholeZloty, P(99)) : HalfInWholeZloty(P(99)));
     // 11. the 2007 scale on the base, doubled for a half base
     const Money scale = TaxScale2007(P(100));
     Set(101, RoundMoney(kGrosz, Floored(FilingKind() == 0 ? scale : scale * 2)));

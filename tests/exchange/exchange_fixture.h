@@ -16,9 +16,10 @@ inline QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
-// The committed Biuro IPS folder of the tests.
+// The committed Biuro IPS folder of the tests, wherever the tests run from
+// (a compiler cache may give __FILE__ as a path relative to the build).
 inline QString IpsFixtures() {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../fixtures/ips");
+    return QString::fromUtf8(ULVO_TEST_FIXTURES "/ips");
 }
 
 // A small installation of the previous year: eight taxpayers, four offices,
