@@ -16,10 +16,9 @@ inline QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
-// The committed Biuro IPS folder of the tests, wherever the tests run from
-// (a compiler cache may give __FILE__ as a path relative to the build).
+// The committed Biuro IPS folder of the tests.
 inline QString IpsFixtures() {
-    return QString::fromUtf8(ULVO_TEST_FIXTURES "/ips");
+    return FixturesFolder() + "/ips";
 }
 
 // A small installation of the previous year: eight taxpayers, four offices,

@@ -54,3 +54,7 @@ void RunSql(const QString &path, const QStringList &statements) {
     }
     QSqlDatabase::removeDatabase("raw");
 }
+
+QString FixturesFolder() {
+    return QString::fromUtf8(ULVO_TEST_FIXTURES);
+}

@@ -12,6 +12,9 @@
 // Runs statements on a database file through a connection of its own, as
 // another program on the same file would.
 void RunSql(const QString &path, const QStringList &statements);
+// The committed fixture files of the tests (tests/fixtures), wherever the
+// tests run from.
+QString FixturesFolder();
 
 // A new store in a temporary folder, opened like the program opens it, with a
 // message recorder installed.
