@@ -98,6 +98,9 @@ class TFormModel : public TIdentity {
     // Whether Save stores NULL for a stored amount whatever it holds (a part
     // of the form that does not apply).
     virtual bool StoresNull(int) const { return false; }
+    // Whether Save stores an input's value even while its empty flag is set
+    // (an entered part that has no control to clear the flag).
+    virtual bool StoresValue(int) const { return false; }
     virtual bool AcceptsNow(int) const { return true; }
     // The largest value SetField takes at n; a larger one is ignored.
     virtual Money UpperLimit(int) const { return kAmountLimit; }

@@ -214,7 +214,9 @@ QVariantList TFormModel::FormRowValues(QStringList *columns) const {
         *columns << def_.Column(row);
         switch (p.kind) {
         case PosKind::Input:
-            values << MoneyToSql(GetEntered(p.number), IsEmpty(p.number) || StoresNull(p.number));
+            values << MoneyToSql(GetEntered(p.number),
+                                 (IsEmpty(p.number) && !StoresValue(p.number)) ||
+                                     StoresNull(p.number));
             break;
         case PosKind::Derived:
             values << MoneyToSql(P(p.number), StoresNull(p.number));

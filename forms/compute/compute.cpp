@@ -7,6 +7,7 @@
 #include "forms/compute/request.h"
 #include "forms/pit36/pit36.h"
 #include "forms/pit37/pit37.h"
+#include "forms/pit38/pit38.h"
 #include "forms/pitb/pitb.h"
 #include "forms/pitd/pitd.h"
 #include "forms/pitm/pitm.h"
@@ -79,6 +80,12 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT-36", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPit36>(&dm);
+             const bool loaded = m->Load(r.podatId);
+             return Loaded(std::move(m), loaded);
+         }},
+        {"PIT-38", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPit38>(&dm);
              const bool loaded = m->Load(r.podatId);
              return Loaded(std::move(m), loaded);
          }},
