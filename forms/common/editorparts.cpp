@@ -1,6 +1,8 @@
 #include "forms/common/editorparts.h"
 
+#include "app/globals.h"
 #include "app/messages.h"
+#include "forms/common/amtedit.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/krata.h"
 
@@ -72,6 +74,40 @@ QToolButton *AddMenuButton(TFormEditor &editor, int n, const QString &hint,
         menu->addAction(item.caption, &editor, item.action);
     button->setMenu(menu);
     editor.AddBeside(n, button);
+    return button;
+}
+
+QToolButton *AddWageCostMenu(TFormEditor &editor, int n) {
+    struct Cost {
+        const char *text;
+        Money amount;
+    };
+    static const Cost costs[] = {
+        {"Pracownik miejscowy - koszty standardowe -", Money::Of(1302, 0)},
+        {"Pracownik miejscowy - koszty podwyższone -", Money::Of(1953, 23)},
+        {"Pracownik dojeżdżający - koszty standardowe -", Money::Of(1627, 56)},
+        {"Pracownik dojeżdżający - koszty podwyższone -", Money::Of(2441, 54)},
+    };
+    std::vector<MenuItem> items;
+    TFormEditor *e = &editor;
+    for (const Cost &c : costs)
+        items.push_back(
+            {QString::fromUtf8(c.text) + " " + FormatCurrency(c.amount), [e, n, amount = c.amount] {
+                 e->ApplyAmount(n, amount);
+                 if (QWidget *control = e->Amount(n))
+                     control->setFocus(Qt::OtherFocusReason);
+             }});
+    return AddMenuButton(editor, n, QString(), items);
+}
+
+QToolButton *AddSpouseMenu(TFormEditor &editor, int n, std::function<void()> surname,
+                           std::function<void()> address) {
+    QToolButton *button =
+        AddMenuButton(editor, n, SpouseButtonHint(),
+                      {{"Wprowadź nazwisko małżonka = nazwisko podatnika", std::move(surname)},
+                       {"Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika",
+                        std::move(address)}});
+    button->setArrowType(Qt::DownArrow);
     return button;
 }
 

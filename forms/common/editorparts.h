@@ -40,6 +40,15 @@ struct MenuItem {
 QToolButton *AddMenuButton(TFormEditor &editor, int n, const QString &hint,
                            const std::vector<MenuItem> &items);
 
+// The drop-down beside an employee's costs n (PIT-36, PIT-37): the yearly
+// costs of a local or commuting employee, standard or raised; a choice puts
+// its amount into n, applied, and focuses n.
+QToolButton *AddWageCostMenu(TFormEditor &editor, int n);
+// The drop-down beside the spouse's surname n that fills her surname, or her
+// address, from the taxpayer's.
+QToolButton *AddSpouseMenu(TFormEditor &editor, int n, std::function<void()> surname,
+                           std::function<void()> address);
+
 // The hint of the buttons that fill the spouse's identity from the taxpayer's.
 QString SpouseButtonHint();
 

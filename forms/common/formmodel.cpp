@@ -174,3 +174,16 @@ void TFormModel::SetBox(int n, int box, bool flag) {
 void TFormModel::AddError(int n, const QString &text) {
     dm_.AddError({n, text});
 }
+
+void TFormModel::CheckOppRequest(int name, Money limit) {
+    const int number = name + 1, amount = name + 2;
+    if (Text(name).trimmed().isEmpty())
+        AddError(name, QString::fromUtf8("Nazwa OPP nie podana"));
+    if (Text(number).trimmed().isEmpty())
+        AddError(number, QString::fromUtf8("Numer KRS nie podany"));
+    if (P(amount) <= Money())
+        AddError(amount, QString::fromUtf8("Wnioskowana kwota nie podana"));
+    if (limit < P(amount))
+        AddError(amount,
+                 QString::fromUtf8("Wnioskowana kwota przekracza kwotę możliwego odliczenia"));
+}

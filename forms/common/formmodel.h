@@ -116,6 +116,9 @@ class TFormModel : public TIdentity {
     void SetHint(int n, std::uint32_t color, const QString &text);
     void ResetHint(int n);
     void AddError(int n, const QString &text);
+    // The findings of a public-benefit organisation request: its name at
+    // `name`, its KRS number next, the amount after, at most `limit`.
+    void CheckOppRequest(int name, Money limit);
     bool IsSpouseMasked(int n) const;
     // Whether a position counts on this form now: not a spouse's position
     // while the spouse does not count, nor a first attachment's on another.

@@ -133,12 +133,5 @@ void TPit36::CheckHousing() {
 void TPit36::CheckOpp() {
     if (!OppUsed())
         return;
-    if (Text(312).trimmed().isEmpty())
-        AddError(312, Utf8("Nazwa OPP nie podana"));
-    if (Text(313).trimmed().isEmpty())
-        AddError(313, Utf8("Numer KRS nie podany"));
-    if (P(314) <= Money())
-        AddError(314, Utf8("Wnioskowana kwota nie podana"));
-    if (LimitOPP() < P(314))
-        AddError(314, Utf8("Wnioskowana kwota przekracza kwotę możliwego odliczenia"));
+    CheckOppRequest(312, LimitOPP());
 }

@@ -7,7 +7,6 @@
 #include "forms/common/krata.h"
 #include "forms/kwoty/kwotydialogs.h"
 #include "forms/pit36/pit36tables.h"
-#include "forms/pit37/pit37frm.h"
 #include "taxpayers/biuro.h"
 
 #include <QApplication>
@@ -157,9 +156,10 @@ TPit36Frm::TPit36Frm(TDM &dm, int podatId, QWidget *parent)
 }
 
 void TPit36Frm::AddButtons() {
-    KosztyBtn = CostButton(42);
-    MalKosztyBtn = CostButton(85);
-    MalzonekBtn = SpouseButton();
+    KosztyBtn = AddWageCostMenu(*this, 42);
+    MalKosztyBtn = AddWageCostMenu(*this, 85);
+    MalzonekBtn = AddSpouseMenu(
+        *this, 22, [this] { NazwiskoMnuClick(); }, [this] { AdresMnuClick(); });
     UtrataPodBtn = UtrataButton(149);
     UtrataMalBtn = UtrataButton(150);
     WstawBtn = new QPushButton(QString::fromUtf8("Wstaw kwotę z poz.181 ->"));
@@ -396,33 +396,6 @@ void TPit36Frm::PelnomocnikBtnClick() {
 
 void TPit36Frm::Krata14MouseDown() {
     FilingMethodWarning();
-}
-
-QToolButton *TPit36Frm::CostButton(int n) {
-    std::vector<MenuItem> items;
-    for (int i = 0; i < 4; ++i)
-        items.push_back({QString::fromUtf8(TPit37Frm::kCosts[i].text) + " " +
-                             FormatCurrency(TPit37Frm::kCosts[i].amount),
-                         [this, n, i] { CostMnuClick(n, i); }});
-    return AddMenuButton(*this, n, QString(), items);
-}
-
-QToolButton *TPit36Frm::SpouseButton() {
-    QToolButton *button = AddMenuButton(
-        *this, 22, SpouseButtonHint(),
-        {{"Wprowadź nazwisko małżonka = nazwisko podatnika", [this] { NazwiskoMnuClick(); }},
-         {"Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika",
-          [this] { AdresMnuClick(); }}});
-    button->setArrowType(Qt::DownArrow);
-    return button;
-}
-
-void TPit36Frm::CostMnuClick(int n, int item) {
-    TAmtEditCalc *e = Amount(n);
-    if (!e || item < 0 || item >= 4)
-        return;
-    ApplyAmount(n, TPit37Frm::kCosts[item].amount);
-    e->setFocus(Qt::OtherFocusReason);
 }
 
 void TPit36Frm::NazwiskoMnuClick() {

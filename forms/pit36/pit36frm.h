@@ -31,7 +31,6 @@ class TPit36Frm : private EditorModel<TPit36>, public TFormEditor {
     QSpinBox *IntField(int n) const;
 
     // handlers
-    void CostMnuClick(int n, int item);
     void NazwiskoMnuClick();
     void AdresMnuClick();
     void IntFieldExit(int n);
@@ -70,8 +69,6 @@ class TPit36Frm : private EditorModel<TPit36>, public TFormEditor {
     // The position whose frame or label a click on `watched` opens a dialog
     // for (a foreign part, the loss of relief); 0 for none.
     int ClickTarget(QObject *watched) const;
-    QToolButton *CostButton(int n);
-    QToolButton *SpouseButton();
     QToolButton *UtrataButton(int n);
 
     bool loaded_ = false;

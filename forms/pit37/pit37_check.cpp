@@ -60,12 +60,5 @@ void TPit37::CheckOpp() {
     const bool noNumber = Text(125).trimmed().isEmpty();
     if (noName && noNumber && IsEmpty(126))
         return;
-    if (noName)
-        AddError(124, Utf8("Nazwa OPP nie podana"));
-    if (noNumber)
-        AddError(125, Utf8("Numer KRS nie podany"));
-    if (P(126) <= Money())
-        AddError(126, Utf8("Wnioskowana kwota nie podana"));
-    if (LimitOPP() < P(126))
-        AddError(126, Utf8("Wnioskowana kwota przekracza kwotę możliwego odliczenia"));
+    CheckOppRequest(124, LimitOPP());
 }

@@ -17,13 +17,6 @@
 #include <QToolButton>
 #include <functional>
 
-const TPit37Frm::Cost TPit37Frm::kCosts[4] = {
-    {"Pracownik miejscowy - koszty standardowe -", Money::Of(1302, 0)},
-    {"Pracownik miejscowy - koszty podwyższone -", Money::Of(1953, 23)},
-    {"Pracownik dojeżdżający - koszty standardowe -", Money::Of(1627, 56)},
-    {"Pracownik dojeżdżający - koszty podwyższone -", Money::Of(2441, 54)},
-};
-
 namespace {
 
 // The frame of the form's head notes, which is no position.
@@ -87,9 +80,10 @@ TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
-    KosztyBtn = CostButton(36);
-    MalKosztyBtn = CostButton(63);
-    MalzonekBtn = SpouseButton();
+    KosztyBtn = AddWageCostMenu(*this, 36);
+    MalKosztyBtn = AddWageCostMenu(*this, 63);
+    MalzonekBtn = AddSpouseMenu(
+        *this, 22, [this] { NazwiskoMnuClick(); }, [this] { AdresMnuClick(); });
     WstawPozytekBtn = AddArrowButton(*this, 126, "Wstaw 1% kwoty należnego podatku");
     connect(WstawPozytekBtn, &QToolButton::clicked, this, &TPit37Frm::WstawPozytekBtnClick);
     PelnomocnikBtn = AddArrowButton(*this, 129, "Wprowadź imię i nazwisko pełnomocnika");
@@ -158,33 +152,6 @@ void TPit37Frm::OppBtnClick() {
     ApplyText(*this, 125, choice->KRS);
     if (QWidget *c = Control(126))
         c->setFocus(Qt::OtherFocusReason);
-}
-
-QToolButton *TPit37Frm::CostButton(int n) {
-    std::vector<MenuItem> items;
-    for (int i = 0; i < 4; ++i)
-        items.push_back({QString::fromUtf8(kCosts[i].text) + " " + FormatCurrency(kCosts[i].amount),
-                         [this, n, i] { CostMnuClick(n, i); }});
-    return AddMenuButton(*this, n, QString(), items);
-}
-
-QToolButton *TPit37Frm::SpouseButton() {
-    QToolButton *button = AddMenuButton(
-        *this, 22, SpouseButtonHint(),
-        {{"Wprowadź nazwisko małżonka = nazwisko podatnika", [this] { NazwiskoMnuClick(); }},
-         {"Wprowadź adres zamieszkania małżonka = adres zamieszkania podatnika",
-          [this] { AdresMnuClick(); }}});
-    button->setArrowType(Qt::DownArrow);
-    return button;
-}
-
-void TPit37Frm::CostMnuClick(int n, int item) {
-    TAmtEditCalc *e = Amount(n);
-    if (!e || item < 0 || item >= 4)
-        return;
-    e->SetValue(kCosts[item].amount);
-    CurrencyFieldExit(n);
-    e->setFocus(Qt::OtherFocusReason);
 }
 
 void TPit37Frm::NazwiskoMnuClick() {

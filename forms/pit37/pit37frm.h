@@ -15,12 +15,6 @@ class TPit37Frm : private EditorModel<TPit37>, public TFormEditor {
     bool Loaded() const { return loaded_; }
     TPit37 &Pit37() const { return *model; }
 
-    struct Cost {
-        const char *text;
-        Money amount;
-    };
-    static const Cost kCosts[4];
-
     QToolButton *KosztyBtn = nullptr;    // beside 36
     QToolButton *MalKosztyBtn = nullptr; // beside 63
     QToolButton *MalzonekBtn = nullptr;  // beside 22
@@ -30,7 +24,6 @@ class TPit37Frm : private EditorModel<TPit37>, public TFormEditor {
     TKrata *B6 = nullptr; // the frame of position 6
 
     // handlers
-    void CostMnuClick(int n, int item);
     void NazwiskoMnuClick();
     void AdresMnuClick();
     void WstawPozytekBtnClick();
@@ -46,8 +39,6 @@ class TPit37Frm : private EditorModel<TPit37>, public TFormEditor {
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
     void ShowLimits();
-    QToolButton *CostButton(int n);
-    QToolButton *SpouseButton();
 
     bool loaded_ = false;
 };

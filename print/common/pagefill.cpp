@@ -101,6 +101,24 @@ void ReturnHead(TPitPage &page, const QString &symbol) {
     page.Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
 }
 
+void FillReturnHead(const TPitPage &page, const TFormModel &model) {
+    const TOsoba &podatnik = model.Osoba(kRolePodatnik);
+    const TOsoba &malzonek = model.Osoba(kRoleMalzonek);
+    const bool joint = model.IsJoint();
+    static_cast<TQRNIP *>(page.Find("F1"))->NIP = podatnik.NIP;
+    static_cast<TQRNIP *>(page.Find("F2"))->NIP = joint ? malzonek.NIP : QString();
+    static_cast<TQRYear *>(page.Find("F5"))->SetYear(2007);
+    for (int box = 1; box <= 4; ++box)
+        static_cast<TQRCheckBox *>(page.Find(QString("F6_%1").arg(box)))->Checked =
+            model.FilingKind() == box - 1;
+    static_cast<TQRTextBox *>(page.Find("F7"))->Text = Upper(model.Urzad());
+    for (int box = 1; box <= 2; ++box)
+        static_cast<TQRCheckBox *>(page.Find(QString("F8_%1").arg(box)))->Checked =
+            model.GetBox(8, box);
+    FillPerson(page, 9, podatnik, true, true);
+    FillPerson(page, 22, malzonek, joint, true);
+}
+
 void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]) {
     page.AddCaptionBox(
         0.0, top, 190.1, height,
@@ -109,8 +127,8 @@ void FilingMethods(TPitPage &page, double top, double height, const char *const 
     const double widths[] = {30, 50, 49, 46};
     for (int i = 0; i < 4; ++i) {
         page.Add<TQRCheckBox>(squares[i], top + 3.5, 2.6, 2.6, QString("F6_%1").arg(i + 1));
-        Label(page, squares[i] + 3.6, top + 2.2, widths[i], 13.0,
-              QString::fromUtf8(methods[i]), 7, false, false);
+        Label(page, squares[i] + 3.6, top + 2.2, widths[i], 13.0, QString::fromUtf8(methods[i]), 7,
+              false, false);
     }
 }
 

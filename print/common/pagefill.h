@@ -40,6 +40,10 @@ void FormHead(TPitPage &page);
 // The head of a return (PIT-36, PIT-37): the two NIPs, the office's boxes 3
 // and 4, the symbol with the title, and the year 5 ("F5").
 void ReturnHead(TPitPage &page, const QString &symbol);
+// The values of that head and of part B: the NIPs (the spouse's only when
+// filing jointly), the year, the filing method, the office 7, the purpose 8
+// and both persons from 9 and 22.
+void FillReturnHead(const TPitPage &page, const TFormModel &model);
 // Position 6 from `top`: the four filing methods with their squares "F6_1"
 // to "F6_4".
 void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]);

@@ -103,25 +103,11 @@ void TPit36_1Prev::AddPartC(double top) {
 }
 
 void TPit36_1Prev::BeforePrint() {
-    const TOsoba &podatnik = model_.Osoba(kRolePodatnik);
-    const TOsoba &malzonek = model_.Osoba(kRoleMalzonek);
-    const bool joint = model_.IsJoint();
-    static_cast<TQRNIP *>(Find("F1"))->NIP = podatnik.NIP;
-    static_cast<TQRNIP *>(Find("F2"))->NIP = joint ? malzonek.NIP : QString();
-    static_cast<TQRYear *>(Find("F5"))->SetYear(2007);
-    for (int box = 1; box <= 4; ++box)
-        static_cast<TQRCheckBox *>(Find(QString("F6_%1").arg(box)))->Checked =
-            model_.FilingKind() == box - 1;
-    static_cast<TQRTextBox *>(Find("F7"))->Text = Upper(model_.Urzad());
-    for (int box = 1; box <= 2; ++box)
-        static_cast<TQRCheckBox *>(Find(QString("F8_%1").arg(box)))->Checked =
-            model_.GetBox(8, box);
-    FillPerson(*this, 9, podatnik, true, true);
-    FillPerson(*this, 22, malzonek, joint, true);
+    FillReturnHead(*this, model_);
     for (int n = 35; n <= 38; ++n)
         for (int person = 0; person < 2; ++person)
             static_cast<TQRCheckBox *>(Find(QString("F%1_%2").arg(n).arg(person + 1)))->Checked =
-                model_.GetBox(n, person + 1) && (person == 0 || joint);
+                model_.GetBox(n, person + 1) && (person == 0 || model_.IsJoint());
     for (int n = 39; n <= 40; ++n)
         static_cast<TQRYear *>(Find("F" + QString::number(n)))
             ->SetYear(model_.GetDruk(n) ? model_.Rok(n) : 0);

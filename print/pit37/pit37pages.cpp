@@ -82,21 +82,7 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
 }
 
 void TPit37_1Prev::BeforePrint() {
-    const TOsoba &podatnik = model_.Osoba(kRolePodatnik);
-    const TOsoba &malzonek = model_.Osoba(kRoleMalzonek);
-    const bool joint = model_.IsJoint();
-    static_cast<TQRNIP *>(Find("F1"))->NIP = podatnik.NIP;
-    static_cast<TQRNIP *>(Find("F2"))->NIP = joint ? malzonek.NIP : QString();
-    static_cast<TQRYear *>(Find("F5"))->SetYear(2007);
-    for (int box = 1; box <= 4; ++box)
-        static_cast<TQRCheckBox *>(Find(QString("F6_%1").arg(box)))->Checked =
-            model_.FilingKind() == box - 1;
-    static_cast<TQRTextBox *>(Find("F7"))->Text = Upper(model_.Urzad());
-    for (int box = 1; box <= 2; ++box)
-        static_cast<TQRCheckBox *>(Find(QString("F8_%1").arg(box)))->Checked =
-            model_.GetBox(8, box);
-    FillPerson(*this, 9, podatnik, true, true);
-    FillPerson(*this, 22, malzonek, joint, true);
+    FillReturnHead(*this, model_);
 }
 
 TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
