@@ -217,7 +217,12 @@ void TIdentity::SetUrzad(const QString &name) {
 int TIdentity::UrzadIdByName() const {
     if (!dm_.OpenTable("Urzedy"))
         return 0;
-    return dm_.Scalar("SELECT UrzadId FROM Urzedy WHERE Nazwa=?", {urzad_}).toInt();
+    // The register keeps names as typed, the model keeps them trimmed.
+    return dm_
+        .Scalar("SELECT UrzadId FROM Urzedy WHERE trim(Nazwa, ' ' || char(9, 10, 13))=? "
+                "ORDER BY UrzadId LIMIT 1",
+                {urzad_})
+        .toInt();
 }
 
 void TIdentity::SetIdentityField(int role, IdField f, const QString &text) {

@@ -444,3 +444,18 @@ TEST_F(Pit38, ComputeCommandGivesTheReturn) {
 }
 
 } // namespace
+
+// The register keeps an office name as typed; the model trims it. The lookup
+// on save must still find the office, or the taxpayer loses it.
+TEST_F(Pit38, OfficeTypedWithBlanksIsFoundOnSave) {
+    Insert("Urzedy", {{"UrzadId", 1}, {"Nazwa", U("Urząd Skarbowy Radom  ")}});
+    Insert("Urzedy", {{"UrzadId", 2}, {"Nazwa", U("  Urząd Skarbowy Kielce")}});
+    const int id = Taxpayer({{"UrzadId", 2}});
+    auto m = Loaded(id);
+    EXPECT_EQ(m->Urzad(), U("Urząd Skarbowy Kielce"));
+    ASSERT_TRUE(m->Save());
+    EXPECT_EQ(Column("Podatnik", "UrzadId", id).toInt(), 2);
+    m->SetUrzad(U(" Urząd Skarbowy Radom"));
+    ASSERT_TRUE(m->Save());
+    EXPECT_EQ(Column("Podatnik", "UrzadId", id).toInt(), 1);
+}
