@@ -5,6 +5,8 @@
 #include "forms/common/amtedit.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/krata.h"
+#include "forms/kwoty/kwotydialogs.h"
+#include "taxpayers/biuro.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -195,4 +197,41 @@ void FilingMethodWarning() {
         "Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy "
         "podatkowych,\rponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również "
         "dozwolonych załączników."));
+}
+
+namespace {
+
+void FocusPosition(TFormEditor &editor, int n) {
+    if (QWidget *c = editor.Control(n))
+        c->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+OppButtons AddOppButtons(TFormEditor &editor, TDM &dm, OppPositions at,
+                         std::function<Money()> limit) {
+    OppButtons b;
+    b.wstawPozytek = AddArrowButton(editor, at.amount, "Wstaw 1% kwoty należnego podatku");
+    QObject::connect(b.wstawPozytek, &QToolButton::clicked, &editor,
+                     [&editor, at, limit] { editor.ApplyAmount(at.amount, limit()); });
+    b.pelnomocnik = AddArrowButton(editor, at.proxy, "Wprowadź imię i nazwisko pełnomocnika");
+    QObject::connect(b.pelnomocnik, &QToolButton::clicked, &editor, [&editor, &dm, at] {
+        TBiuro biuro;
+        biuro.Load(dm);
+        ApplyText(editor, at.proxy, biuro.RepImie.trimmed() + " " + biuro.RepNazwisko.trimmed());
+        FocusPosition(editor, at.proxy);
+    });
+    b.opp = new QToolButton;
+    b.opp->setText("...");
+    b.opp->setToolTip(QString::fromUtf8("Organizacje Pożytku Publicznego (OPP)"));
+    QObject::connect(b.opp, &QToolButton::clicked, &editor, [&editor, &dm, at] {
+        const std::optional<OppChoice> choice = ShowOppChooser(dm, &editor);
+        if (!choice)
+            return;
+        ApplyText(editor, at.name, choice->Nazwa);
+        ApplyText(editor, at.krs, choice->KRS);
+        FocusPosition(editor, at.amount);
+    });
+    editor.AddBeside(at.name, b.opp);
+    return b;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/money.h"
 #include "forms/common/formeditor.h"
 
 #include <QString>
@@ -10,6 +11,7 @@ class FormDef;
 class TFormModel;
 class QToolButton;
 class TKrata;
+class TDM;
 
 // Pieces that several form editors share.
 
@@ -51,6 +53,22 @@ QToolButton *AddSpouseMenu(TFormEditor &editor, int n, std::function<void()> sur
 
 // The hint of the buttons that fill the spouse's identity from the taxpayer's.
 QString SpouseButtonHint();
+
+// The buttons of a return's public-benefit organisation part and of its
+// proxy: "..." beside the organisation's name opens the register of
+// organisations, whose choice fills the name and the KRS number and focuses
+// the amount; "»" beside the amount puts `limit()` into it; "»" beside the
+// proxy puts the accounting office's representative.
+struct OppButtons {
+    QToolButton *opp = nullptr;
+    QToolButton *wstawPozytek = nullptr;
+    QToolButton *pelnomocnik = nullptr;
+};
+struct OppPositions {
+    int name, krs, amount, proxy;
+};
+OppButtons AddOppButtons(TFormEditor &editor, TDM &dm, OppPositions at,
+                         std::function<Money()> limit);
 
 // Puts a text into n's edit and applies it as leaving the edit would.
 void ApplyText(TFormEditor &editor, int n, const QString &text);

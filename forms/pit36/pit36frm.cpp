@@ -7,7 +7,6 @@
 #include "forms/common/krata.h"
 #include "forms/kwoty/kwotydialogs.h"
 #include "forms/pit36/pit36tables.h"
-#include "taxpayers/biuro.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -166,15 +165,11 @@ void TPit36Frm::AddButtons() {
     WstawBtn->setFocusPolicy(Qt::NoFocus);
     connect(WstawBtn, &QPushButton::clicked, this, &TPit36Frm::WstawBtnClick);
     AddBeside(184, WstawBtn);
-    WstawPozytekBtn = AddArrowButton(*this, 314, "Wstaw 1% kwoty należnego podatku");
-    connect(WstawPozytekBtn, &QToolButton::clicked, this, &TPit36Frm::WstawPozytekBtnClick);
-    PelnomocnikBtn = AddArrowButton(*this, 317, "Wprowadź imię i nazwisko pełnomocnika");
-    connect(PelnomocnikBtn, &QToolButton::clicked, this, &TPit36Frm::PelnomocnikBtnClick);
-    OppBtn = new QToolButton;
-    OppBtn->setText("...");
-    OppBtn->setToolTip(QString::fromUtf8("Organizacje Pożytku Publicznego (OPP)"));
-    connect(OppBtn, &QToolButton::clicked, this, &TPit36Frm::OppBtnClick);
-    AddBeside(312, OppBtn);
+    const OppButtons opp =
+        AddOppButtons(*this, Dm(), {312, 313, 314, 317}, [this] { return model->LimitOPP(); });
+    OppBtn = opp.opp;
+    WstawPozytekBtn = opp.wstawPozytek;
+    PelnomocnikBtn = opp.pelnomocnik;
     AddKropki(kItemized);
     for (int n : kForeign)
         Frame(n)->installEventFilter(this);
@@ -370,28 +365,6 @@ QToolButton *TPit36Frm::UtrataButton(int n) {
 
 void TPit36Frm::WstawBtnClick() {
     ApplyAmount(184, model->GetPole(181));
-}
-
-void TPit36Frm::WstawPozytekBtnClick() {
-    ApplyAmount(314, model->LimitOPP());
-}
-
-void TPit36Frm::OppBtnClick() {
-    const std::optional<OppChoice> choice = ShowOppChooser(Dm(), this);
-    if (!choice)
-        return;
-    ApplyText(*this, 312, choice->Nazwa);
-    ApplyText(*this, 313, choice->KRS);
-    if (QWidget *c = Control(314))
-        c->setFocus(Qt::OtherFocusReason);
-}
-
-void TPit36Frm::PelnomocnikBtnClick() {
-    TBiuro biuro;
-    biuro.Load(Dm());
-    ApplyText(*this, 317, biuro.RepImie.trimmed() + " " + biuro.RepNazwisko.trimmed());
-    if (QWidget *c = Control(317))
-        c->setFocus(Qt::OtherFocusReason);
 }
 
 void TPit36Frm::Krata14MouseDown() {

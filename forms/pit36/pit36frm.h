@@ -37,9 +37,6 @@ class TPit36Frm : private EditorModel<TPit36>, public TFormEditor {
     // The loss of relief of the taxpayer (149) or the spouse (150).
     void UtrataPrawaClick(int n);
     void WstawBtnClick();
-    void WstawPozytekBtnClick();
-    void PelnomocnikBtnClick();
-    void OppBtnClick();
     void Krata14MouseDown();
     void KropekClick(int n) override;
     void LabelClick(int n) override;

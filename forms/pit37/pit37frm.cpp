@@ -5,9 +5,7 @@
 #include "forms/common/calc.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
-#include "forms/kwoty/kwotydialogs.h"
 #include "forms/pit37/pit37tables.h"
-#include "taxpayers/biuro.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,15 +82,11 @@ TPit37Frm::TPit37Frm(TDM &dm, int podatId, QWidget *parent)
     MalKosztyBtn = AddWageCostMenu(*this, 63);
     MalzonekBtn = AddSpouseMenu(
         *this, 22, [this] { NazwiskoMnuClick(); }, [this] { AdresMnuClick(); });
-    WstawPozytekBtn = AddArrowButton(*this, 126, "Wstaw 1% kwoty należnego podatku");
-    connect(WstawPozytekBtn, &QToolButton::clicked, this, &TPit37Frm::WstawPozytekBtnClick);
-    PelnomocnikBtn = AddArrowButton(*this, 129, "Wprowadź imię i nazwisko pełnomocnika");
-    connect(PelnomocnikBtn, &QToolButton::clicked, this, &TPit37Frm::PelnomocnikBtnClick);
-    OppBtn = new QToolButton;
-    OppBtn->setText("...");
-    OppBtn->setToolTip(QString::fromUtf8("Organizacje Pożytku Publicznego (OPP)"));
-    connect(OppBtn, &QToolButton::clicked, this, &TPit37Frm::OppBtnClick);
-    AddBeside(124, OppBtn);
+    const OppButtons opp =
+        AddOppButtons(*this, Dm(), {124, 125, 126, 129}, [this] { return model->LimitOPP(); });
+    OppBtn = opp.opp;
+    WstawPozytekBtn = opp.wstawPozytek;
+    PelnomocnikBtn = opp.pelnomocnik;
     AddKropki(kItemized);
     const bool joint = model->IsJoint();
     MalKosztyBtn->setVisible(joint);
@@ -144,35 +138,10 @@ void TPit37Frm::ShowLimits() {
     }
 }
 
-void TPit37Frm::OppBtnClick() {
-    const std::optional<OppChoice> choice = ShowOppChooser(Dm(), this);
-    if (!choice)
-        return;
-    ApplyText(*this, 124, choice->Nazwa);
-    ApplyText(*this, 125, choice->KRS);
-    if (QWidget *c = Control(126))
-        c->setFocus(Qt::OtherFocusReason);
-}
-
 void TPit37Frm::NazwiskoMnuClick() {
     CopySpouseSurname(*this, *model);
 }
 
 void TPit37Frm::AdresMnuClick() {
     CopySpouseAddress(*this, *model);
-}
-
-void TPit37Frm::WstawPozytekBtnClick() {
-    if (TAmtEditCalc *e = Amount(126)) {
-        e->SetValue(model->LimitOPP());
-        CurrencyFieldExit(126);
-    }
-}
-
-void TPit37Frm::PelnomocnikBtnClick() {
-    TBiuro biuro;
-    biuro.Load(Dm());
-    ApplyText(*this, 129, biuro.RepImie.trimmed() + " " + biuro.RepNazwisko.trimmed());
-    if (QWidget *c = Control(129))
-        c->setFocus(Qt::OtherFocusReason);
 }

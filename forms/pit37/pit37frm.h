@@ -26,9 +26,6 @@ class TPit37Frm : private EditorModel<TPit37>, public TFormEditor {
     // handlers
     void NazwiskoMnuClick();
     void AdresMnuClick();
-    void WstawPozytekBtnClick();
-    void PelnomocnikBtnClick();
-    void OppBtnClick();
     void b6MouseDown();
     void RefreshAmounts() override;
 
