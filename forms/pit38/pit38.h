@@ -5,6 +5,13 @@
 // The table of positions of PIT-38 (2007).
 const FormDef &Pit38Def();
 
+// The title of a part of the form by its letter ("A" to "J"): C the income
+// (20 to 27), D the tax (28 to 35), E the other taxes and the settlement (36
+// to 44), F the months (45 to 56), G the attachments and the other
+// information (57 to 59), H the public-benefit organisation (60 to 62), I the
+// signatures (63, 64), J the office's notes; empty for a letter the form lacks.
+const char *Pit38Section(const char *letter);
+
 // PIT-38: the return of capital income (securities, derivatives, shares,
 // contributions in kind) with the flat-rate taxes the taxpayer settles
 // himself. Always one person: the spouse's data is neither read nor written.
