@@ -176,9 +176,9 @@ class TSposobFrame : public TKrata {
 
 } // namespace
 
-TKrata *YearFrame() {
+TKrata *YearFrame(int number) {
     auto *frame = new TKrata;
-    frame->SetCaption("5. Rok");
+    frame->SetCaption(QString("%1. Rok").arg(number));
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(6, frame->fontMetrics().height() + 2, 6, 3);
     auto *year = new QLabel("2007");

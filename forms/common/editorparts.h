@@ -77,8 +77,8 @@ void ApplyText(TFormEditor &editor, int n, const QString &text);
 void CopySpouseSurname(TFormEditor &editor, const TFormModel &model);
 void CopySpouseAddress(TFormEditor &editor, const TFormModel &model);
 
-// The frame of the year of the return (position 5): "2007".
-TKrata *YearFrame();
+// The frame of the year of the return (position 5 on most forms): "2007".
+TKrata *YearFrame(int number = 5);
 // The frame of the filing method (position 6): its four boxes, the one of
 // `kind` ticked, each continued by the rest of the form's wording of
 // `methods`. The method is shown, not chosen here: a click on the frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/common/formmodel.h"
+#include "forms/common/months.h"
 
 #include <utility>
 
@@ -26,9 +27,7 @@ extern const char *const kPit36Exempt;
 // The wording of a line of parts D.3 to K by its first position (127, 129,
 // 131, … 200); empty for any other position.
 const char *Pit36LineText(int first);
-// The months of parts L to N, January first; the counts of part O by the
-// attachment's symbol, 297 first.
-extern const char *const kPit36Months[12];
+// The counts of part O by the attachment's symbol, 297 first.
 extern const char *const kPit36Attachments[9];
 
 // PIT-36: the return of income taxed by the scale that is not only collected

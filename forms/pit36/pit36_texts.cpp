@@ -174,9 +174,5 @@ const char *Pit36LineText(int first) {
     return "";
 }
 
-const char *const kPit36Months[12] = {"styczeń",  "luty",        "marzec",   "kwiecień",
-                                      "maj",      "czerwiec",    "lipiec",   "sierpień",
-                                      "wrzesień", "październik", "listopad", "grudzień"};
-
 const char *const kPit36Attachments[9] = {"PIT/B",  "PIT/D", "PIT-2K", "PIT/M",          "PIT/O",
                                           "PIT/ZG", "PIT/Z", "SSE-R",  "NIP-1 lub NIP-3"};

@@ -65,7 +65,7 @@ TableDef Pit36Months(int first, int spouse, bool quarters) {
                {}};
     t.nameStretch = 2;
     for (int m = 0; m < 12; ++m) {
-        QString name = QString::fromUtf8(kPit36Months[m]);
+        QString name = QString::fromUtf8(kMonthNames[m]);
         if (quarters && m % 3 == 2)
             name += " / " + QString::fromUtf8(kQuarters[m / 3]);
         RowDef row{name, {{first + m, 0, 1, Ctl::Auto}}};

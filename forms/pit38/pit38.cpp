@@ -103,3 +103,16 @@ QString TPit38::Caption() const {
     const TOsoba &o = Osoba(kRolePodatnik);
     return "PIT-38 - " + o.Imie.trimmed() + " " + o.Nazwisko.trimmed();
 }
+
+Money TPit38::ForeignPart(int n) const {
+    switch (n) {
+    case 22:
+        return foreignRevenue_;
+    case 23:
+        return foreignCosts_;
+    case 32:
+        return foreignTax_;
+    default:
+        return Money();
+    }
+}

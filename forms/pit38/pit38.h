@@ -38,6 +38,8 @@ class TPit38 : public TFormModel {
     Money ForeignCosts() const { return foreignCosts_; }
     Money ForeignTax() const { return foreignTax_; }
     static bool HasForeignPart(int n) { return n == 22 || n == 23 || n == 32; }
+    // What PIT/ZG adds to 22, 23 or 32; 0 for any other position.
+    Money ForeignPart(int n) const;
     // Whether the public-benefit organisation part is filled in.
     bool OppRequested() const;
     // One per cent of the tax due (34), cut to tens of grosze.

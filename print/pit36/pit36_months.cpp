@@ -27,7 +27,7 @@ double AddMonths(TPitPage &page, const TPit36 &model, int first, std::pair<int, 
         page.AddFrame({0, top, kNameWidth, kHeadHeight, true});
         for (int i = 0; i < 6; ++i) {
             const int month = half * 6 + i;
-            QString head = QString("%1. ").arg(month + 1) + QString::fromUtf8(kPit36Months[month]);
+            QString head = QString("%1. ").arg(month + 1) + QString::fromUtf8(kMonthNames[month]);
             if (quarters && month % 3 == 2)
                 head += QString::fromUtf8(" / %1 kwartał")
                             .arg(QStringList{"I", "II", "III", "IV"}[month / 3]);
