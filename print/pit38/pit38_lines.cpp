@@ -49,7 +49,12 @@ QString LineText(int n) {
 namespace pit38print {
 
 void AddLine(TPitPage &page, const TPit38 &model, int n, double top, double height) {
-    pagefill::AmountRow(page, model, n, top, height, LineText(n));
+    // the amount to pay and the overpayment stand out as on the form
+    const bool settlement = n == 43 || n == 44;
+    pagefill::Label(page, 1.5, top, pagefill::kPairLeft[0] - 3, height, LineText(n), 6.5,
+                    settlement);
+    pagefill::AmountBox(page, model, n, pagefill::kPairLeft[0], top, pagefill::kSingleWidth,
+                        height);
 }
 
 } // namespace pit38print
