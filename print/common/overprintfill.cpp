@@ -1,6 +1,7 @@
 #include "print/common/overprintfill.h"
 
 #include "forms/common/formmodel.h"
+#include "print/common/page.h"
 #include "print/common/prn.h"
 
 namespace overprintfill {
@@ -64,6 +65,41 @@ void Person(std::vector<OverprintItem> &items, const TOsoba &o, int first, doubl
     int n = first + 4;
     for (const auto &t : texts)
         items.push_back({n++, x + t.dx, y + t.dy, Left(t.text), nullptr, t.width});
+}
+
+double BoxX(const TPitPage &page, const TQRCustomPit &c, double dx) {
+    return page.MarginLeft + c.Left + dx;
+}
+
+double BoxY(const TPitPage &page, const TQRCustomPit &c) {
+    return page.MarginTop + c.Top + c.Height - 4.0; // the value's top above the box's bottom
+}
+
+void Amounts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &m,
+             int first, int last) {
+    for (int n = first; n <= last; ++n)
+        if (const TQRCurrBox *box = page.Amount(n))
+            items.push_back(
+                Amount(m, n, BoxX(page, *box, box->Width - 2.5), BoxY(page, *box), box->Width - 3));
+}
+
+void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text) {
+    const TQRCustomPit &box = *page.Find("F" + QString::number(n));
+    items.push_back({n, BoxX(page, box, 3), BoxY(page, box), Left(text), nullptr, box.Width - 5});
+}
+
+void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
+            bool set) {
+    if (!set)
+        return;
+    const TQRCustomPit &square = *page.Find(name);
+    items.push_back(
+        {pole, page.MarginLeft + square.Left + 0.2, page.MarginTop + square.Top - 0.8, Mark()});
+}
+
+void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year) {
+    const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
+    items.push_back({n, BoxX(page, comb, 1.5), page.MarginTop + comb.Top + 0.4, Year(year)});
 }
 
 } // namespace overprintfill

@@ -8,6 +8,8 @@
 #include <vector>
 
 class TFormModel;
+class TPitPage;
+class TQRCustomPit;
 struct TOsoba;
 
 // Shared steps of the overprint tables of the forms: how a position's value
@@ -36,5 +38,22 @@ void Pair(std::vector<OverprintItem> &items, const TFormModel &model, int n, dou
 // each text kept to the room of its box.
 void Person(std::vector<OverprintItem> &items, const TOsoba &person, int first, double x, double y,
             bool address);
+
+// The places of a full-print page's controls on the paper, for the forms
+// whose overprint takes its places from their full pages (which follow the
+// official layout, so both prints agree): x from the control's left plus dx,
+// and the top of a value that stands on the bottom of its box.
+double BoxX(const TPitPage &page, const TQRCustomPit &c, double dx);
+double BoxY(const TPitPage &page, const TQRCustomPit &c);
+// Every amount box of the page from first to last, right-aligned in its box.
+void Amounts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,
+             int first, int last);
+// A text from the left of the box "F" + n, kept to the box's room.
+void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text);
+// An X over the check square `name` when it is set; `pole` keys its correction.
+void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
+            bool set);
+// A year in the comb "F" + n.
+void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year);
 
 } // namespace overprintfill

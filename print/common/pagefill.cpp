@@ -24,6 +24,15 @@ QString Caption(int n, const char *text) {
     return QString::number(n) + ". " + QString::fromUtf8(text);
 }
 
+// The title of a return and its year, the comb named "F" + the year's position.
+void ReturnTitle(TPitPage &page, const QString &symbol, int yearPosition) {
+    FormTitle(page, symbol,
+              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
+    Label(page, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
+    page.AddCaptionBox(72.1, 35.3, 35.1, 7.9, Caption(yearPosition, "Rok"), false);
+    page.Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F" + QString::number(yearPosition));
+}
+
 } // namespace
 
 void Label(TPitPage &page, double left, double top, double width, double height,
@@ -94,11 +103,26 @@ void ReturnHead(TPitPage &page, const QString &symbol) {
            QString::fromUtf8("2. Numer Identyfikacji Podatkowej małżonka"));
     page.AddCaptionBox(125.7, 8.2, 47.9, 9.0, "3. Nr dokumentu", true);
     page.AddCaptionBox(173.3, 8.2, 16.7, 9.0, "4. Status", true);
-    FormTitle(page, symbol,
-              QString::fromUtf8("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
-    Label(page, 42, 27.0, 80, 7, "W ROKU PODATKOWYM", 9, true, false);
-    page.AddCaptionBox(72.1, 35.3, 35.1, 7.9, "5. Rok", false);
-    page.Add<TQRYear>(82.9, 37.5, 22.7, 4.9, "F5");
+    ReturnTitle(page, symbol, 5);
+}
+
+void PersonReturnHead(TPitPage &page, const QString &symbol) {
+    FormHead(page);
+    NipBox(page, 1, 0.0, 63.0, 4.0, "1. Numer Identyfikacji Podatkowej podatnika");
+    page.AddCaptionBox(62.7, 8.2, 78.7, 9.0, "2. Nr dokumentu", true);
+    page.AddCaptionBox(141.4, 8.2, 48.7, 9.0, "3. Status", true);
+    ReturnTitle(page, symbol, 4);
+}
+
+void FillPersonReturnHead(const TPitPage &page, const TFormModel &model) {
+    const TOsoba &podatnik = model.Osoba(kRolePodatnik);
+    static_cast<TQRNIP *>(page.Find("F1"))->NIP = podatnik.NIP;
+    static_cast<TQRYear *>(page.Find("F4"))->SetYear(2007);
+    SetText(page, 5, Upper(model.Urzad()));
+    for (int box = 1; box <= 2; ++box)
+        static_cast<TQRCheckBox *>(page.Find(QString("F6_%1").arg(box)))->Checked =
+            model.GetBox(6, box);
+    FillPerson(page, 7, podatnik, true, true);
 }
 
 void FillReturnHead(const TPitPage &page, const TFormModel &model) {

@@ -44,6 +44,12 @@ void ReturnHead(TPitPage &page, const QString &symbol);
 // filing jointly), the year, the filing method, the office 7, the purpose 8
 // and both persons from 9 and 22.
 void FillReturnHead(const TPitPage &page, const TFormModel &model);
+// The head of a return of one person (PIT-38): the NIP 1, the office's
+// boxes 2 and 3, the symbol with the title, and the year 4 ("F4").
+void PersonReturnHead(TPitPage &page, const QString &symbol);
+// The values of that head and of parts A and B: the NIP, the year, the office
+// 5 ("F5"), the purpose 6 (squares "F6_1", "F6_2") and the person from 7.
+void FillPersonReturnHead(const TPitPage &page, const TFormModel &model);
 // Position 6 from `top`: the four filing methods with their squares "F6_1"
 // to "F6_4".
 void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]);

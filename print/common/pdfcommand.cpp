@@ -7,6 +7,7 @@
 #include "print/common/printout.h"
 #include "print/pit36/pit36pages.h"
 #include "print/pit37/pit37pages.h"
+#include "print/pit38/pit38pages.h"
 #include "print/pitb/pitbpages.h"
 #include "print/pitd/pitdpages.h"
 #include "print/pitm/pitmpages.h"
@@ -60,6 +61,7 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
 void RegisterPrintCommands() {
     RegisterPit36Printout();
     RegisterPit37Printout();
+    RegisterPit38Printout();
     RegisterPitOPrintout();
     RegisterPitZGPrintout();
     RegisterPitDPrintout();

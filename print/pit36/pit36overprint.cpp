@@ -16,48 +16,6 @@ constexpr int kPurposeMark = 324; // 324, 325: position 8
 constexpr int kPartCMark = 326;   // 326 to 329: 35 to 38; 330 to 333: 35a to 38a
 constexpr int kPitDMark = 334;    // 334, 335: 308; 336 to 338: 309
 
-// A control's place on the paper: its band position plus the page's margins.
-double X(const TPitPage &page, const TQRCustomPit &c, double dx) {
-    return page.MarginLeft + c.Left + dx;
-}
-double Y(const TPitPage &page, const TQRCustomPit &c) {
-    return page.MarginTop + c.Top + c.Height - 4.0; // the value's top above the box's bottom
-}
-
-// An amount right-aligned in its box.
-OverprintItem AmountIn(const TPitPage &page, const TPit36 &m, int n) {
-    const TQRCurrBox &box = *page.Amount(n);
-    return Amount(m, n, X(page, box, box.Width - 2.5), Y(page, box), box.Width - 3);
-}
-
-void Amounts(std::vector<OverprintItem> &items, const TPitPage &page, const TPit36 &m, int first,
-             int last) {
-    for (int n = first; n <= last; ++n)
-        if (page.Amount(n))
-            items.push_back(AmountIn(page, m, n));
-}
-
-// A text from the left of its box, kept to the box's room.
-void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text) {
-    const TQRCustomPit &box = *page.Find("F" + QString::number(n));
-    items.push_back({n, X(page, box, 3), Y(page, box), Left(text), nullptr, box.Width - 5});
-}
-
-// An X over the check square `name` when it is set.
-void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
-            bool set) {
-    if (!set)
-        return;
-    const TQRCustomPit &square = *page.Find(name);
-    items.push_back(
-        {pole, page.MarginLeft + square.Left + 0.2, page.MarginTop + square.Top - 0.8, Mark()});
-}
-
-void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year) {
-    const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
-    items.push_back({n, X(page, comb, 1.5), page.MarginTop + comb.Top + 0.4, Year(year)});
-}
-
 std::vector<OverprintItem> Page1(const TPit36 &m) {
     const TPit36_1Prev page(m);
     std::vector<OverprintItem> items;
@@ -77,9 +35,9 @@ std::vector<OverprintItem> Page1(const TPit36 &m) {
     for (int box = 1; box <= 2; ++box)
         MarkIn(items, page, QString("F8_%1").arg(box), kPurposeMark + box - 1, m.GetBox(8, box));
     const double personX = page.MarginLeft + page.Find("F9")->Left + 3;
-    Person(items, podatnik, 9, personX, Y(page, *page.Find("F9")), true);
+    Person(items, podatnik, 9, personX, BoxY(page, *page.Find("F9")), true);
     if (joint)
-        Person(items, m.Osoba(kRoleMalzonek), 22, personX, Y(page, *page.Find("F22")), true);
+        Person(items, m.Osoba(kRoleMalzonek), 22, personX, BoxY(page, *page.Find("F22")), true);
     for (int n = 35; n <= 38; ++n)
         for (int person = 0; person < (joint ? 2 : 1); ++person)
             MarkIn(items, page, QString("F%1_%2").arg(n).arg(person + 1),
@@ -96,7 +54,7 @@ std::vector<OverprintItem> Page6(const TPit36 &m) {
     Amounts(items, page, m, 261, 296);
     for (int n = 297; n <= 305; ++n) {
         const TQRCustomPit &box = *page.Find("F" + QString::number(n));
-        items.push_back({n, X(page, box, box.Width / 2 - 1), Y(page, box),
+        items.push_back({n, BoxX(page, box, box.Width / 2 - 1), BoxY(page, box),
                          Left(QString::number(m.AttachmentCount(n))),
                          [&m, n] { return m.GetDruk(n); }, box.Width - 2});
     }
