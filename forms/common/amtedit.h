@@ -61,6 +61,9 @@ class TAmtEditCalc : public QLineEdit {
     // False while the text being typed is no amount (also after leaving it
     // was refused): such a field must not be saved.
     bool Readable() const;
+    // Between entering the field and leaving it: a dialog opened meanwhile
+    // does not end the editing, and what was typed stays.
+    bool Editing() const { return editing_; }
 
   signals:
     // The user left the control with a readable amount.

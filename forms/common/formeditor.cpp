@@ -556,7 +556,7 @@ void TFormEditor::RefreshAmounts() {
     for (const auto &[n, w] : controls_) {
         if (auto *e = qobject_cast<TAmtEditCalc *>(w)) {
             RefreshAmountHint(n, e);
-            if (e->hasFocus())
+            if (e->hasFocus() || e->Editing())
                 continue;
             if (model_.IsEmpty(n))
                 e->SetIsEmpty(true);

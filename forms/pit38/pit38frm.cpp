@@ -77,10 +77,15 @@ std::vector<PageDef> TPit38Frm::Layout(const FormDef &d) {
           TableSection(t("C"), IncomeTable()),
           TableSection(t("D"), Lines(d, {{28}, {29}, {30}, {31}, {32}, {33}}))}},
         {"Strona &2",
-         {TableSection("", Lines(d, {{34}, {35}})),
+         {{QString::fromUtf8(t("D")) + QString::fromUtf8(" (ciąg dalszy)"),
+           0,
+           {},
+           Lines(d, {{34}, {35}})},
           TableSection(t("E"), Lines(d, {{36}, {37}, {38}, {39}, {40}, {41}, {42}, {43}, {44}})),
-          TableSection(t("F"), HalfYear(45, 0)), TableSection("", HalfYear(51, 6)),
-          SectionOf(d, t("G"), 2, 57, 59, {59}), SectionOf(d, t("H"), 3, 60, 62, {60}),
+          TableSection(t("F"), HalfYear(45, 0)),
+          TableSection("", HalfYear(51, 6)),
+          SectionOf(d, t("G"), 2, 57, 59, {59}),
+          SectionOf(d, t("H"), 2, 60, 62, {60}),
           SectionOf(d, t("I"), 1, 64, 64)}},
     };
 }
@@ -142,7 +147,7 @@ void TPit38Frm::ForeignPartClick(int n) {
 
 int TPit38Frm::ForeignTarget(QObject *watched) const {
     for (int n : {22, 23, 32})
-        if (watched == Frame(n))
+        if (watched == Frame(n) || watched == Control(n))
             return n;
     return 0;
 }
@@ -155,6 +160,8 @@ bool TPit38Frm::RateDefault() {
     return true;
 }
 
+// A click on the label or the frame of 22, 23 or 32 opens the dialog once:
+// the label's click does not reach the frame.
 bool TPit38Frm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress)
         if (const int n = ForeignTarget(watched)) {

@@ -2,8 +2,11 @@
 
 #include "app/money.h"
 #include "forms/common/formmodel.h"
+#include "forms/compute/compute.h"
 #include "tests/support/store_fixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <map>
 #include <ostream>
@@ -94,6 +97,17 @@ class FormsTest : public StoreTest {
         for (const auto &[column, amount] : amounts)
             other[column] = RawZl(amount);
         Insert(table, other);
+    }
+    // The `compute` answer for the form without the taxpayer's key, indented
+    // so that a difference reads line by line.
+    std::string Computed(int podatId, const QString &form) {
+        QByteArray out;
+        QString error;
+        const QStringList args = {"--podatnik", QString::number(podatId), "--form", form};
+        EXPECT_EQ(ComputeForm(dir.path(), args, &out, &error), 0) << error.toStdString();
+        QJsonObject json = QJsonDocument::fromJson(out).object();
+        json.remove("podatnik");
+        return QJsonDocument(json).toJson().toStdString();
     }
     QVariant Column(const QString &table, const QString &column, int podatId) {
         return dm->Scalar(QString("SELECT %1 FROM %2 WHERE PodatId=?").arg(column, table),

@@ -1,12 +1,9 @@
 #include "forms/common/amtedit.h"
-#include "forms/compute/compute.h"
 #include "forms/pit37/pit37frm.h"
 #include "tests/forms/forms_fixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,16 +16,6 @@ namespace {
 // same return stored directly must compute alike.
 class Pit37Entry : public FormsTest {
   protected:
-    // The JSON of `compute` without the taxpayer's id, indented for readable diffs.
-    std::string Computed(int id) {
-        QByteArray out;
-        QString error;
-        const QStringList args = {"--podatnik", QString::number(id), "--form", "PIT-37"};
-        EXPECT_EQ(ComputeForm(dir.path(), args, &out, &error), 0) << error.toStdString();
-        QJsonObject json = QJsonDocument::fromJson(out).object();
-        json.remove("podatnik");
-        return QJsonDocument(json).toJson().toStdString();
-    }
     // Focuses the control of n (leaving the previous one) and types the text.
     void Type(TPit37Frm &frm, int n, const QString &text) {
         ASSERT_TRUE(frm.JumpTo(n)) << n;
@@ -68,8 +55,8 @@ TEST_F(Pit37Entry, TypedReturnComputesAsTheStoredOne) {
     frm.PostBtn->click(); // commits 126, which still has the focus
     EXPECT_EQ(frm.result(), QDialog::Accepted);
 
-    const std::string expected = Computed(stored);
-    EXPECT_EQ(Computed(typed), expected);
+    const std::string expected = Computed(stored, "PIT-37");
+    EXPECT_EQ(Computed(typed, "PIT-37"), expected);
     EXPECT_NE(expected.find("\"value\": \"17558.46\""), std::string::npos); // 90 limited
 }
 
