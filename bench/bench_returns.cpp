@@ -185,10 +185,53 @@ void BM_Pit38LoadCalculateCheck(benchmark::State &state) {
     LoadCalculateCheck<TPit38>(state, 2, ReadAll);
 }
 
+// The parts of the above: Load alone (it ends with Calculate), Check alone.
+template <class Model> void LoadOnly(benchmark::State &state, int first) {
+    TDM dm(StoreFolder());
+    dm.Connect(false);
+    dm.OpenDataStore();
+    Model model(&dm);
+    int id = first;
+    for (auto _ : state) {
+        model.Load(id);
+        id = id + 2 > kTaxpayers ? first : id + 2;
+    }
+}
+
+template <class Model> void CheckOnly(benchmark::State &state, int id) {
+    TDM dm(StoreFolder());
+    dm.Connect(false);
+    dm.OpenDataStore();
+    Model model(&dm);
+    model.Load(id);
+    for (auto _ : state)
+        model.Check();
+}
+
+void BM_Pit36LLoad(benchmark::State &state) {
+    LoadOnly<TPit36L>(state, 1);
+}
+
+void BM_Pit36LCheck(benchmark::State &state) {
+    CheckOnly<TPit36L>(state, 1);
+}
+
+void BM_Pit38Load(benchmark::State &state) {
+    LoadOnly<TPit38>(state, 2);
+}
+
+void BM_Pit38Check(benchmark::State &state) {
+    CheckOnly<TPit38>(state, 2);
+}
+
 } // namespace
 
 BENCHMARK(BM_Pit36LLoadCalculateCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pit36LLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pit36LCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pit38LoadCalculateCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pit38Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pit38Check)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv);
