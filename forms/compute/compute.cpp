@@ -6,6 +6,7 @@
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
 #include "forms/pit36/pit36.h"
+#include "forms/pit36l/pit36l.h"
 #include "forms/pit37/pit37.h"
 #include "forms/pit38/pit38.h"
 #include "forms/pitb/pitb.h"
@@ -86,6 +87,12 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT-38", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPit38>(&dm);
+             const bool loaded = m->Load(r.podatId);
+             return Loaded(std::move(m), loaded);
+         }},
+        {"PIT-36L", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPit36L>(&dm);
              const bool loaded = m->Load(r.podatId);
              return Loaded(std::move(m), loaded);
          }},
