@@ -100,7 +100,7 @@ const char *Pit36LLine(int n) {
 const char *Pit36LIncomeHead(int column) {
     static const char *const heads[] = {
         "Źródła przychodów", "Przychód",       "Koszty uzyskania przychodów",
-        "Dochód (b - c)",    "Strata (c - b)", "Należne zaliczki"};
+        "Dochód (2 - 3)",    "Strata (3 - 2)", "Należne zaliczki"};
     return column >= 0 && column < 6 ? heads[column] : "";
 }
 

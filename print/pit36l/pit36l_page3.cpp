@@ -73,13 +73,13 @@ double TPit36L_3Prev::AddAttachments(double top) {
                            "Uzgodnienie metody ustalania cen transakcyjnych"};
     for (int i = 0; i < 6; ++i) {
         const double left = i * kCountWidth;
-        AddFrame({left, top, kCountWidth, 7.0, true});
+        AddFrame({left, top, kCountWidth, 9.0, true});
         AddText({left + 0.5, top, kCountWidth - 1, QString::fromUtf8(heads[i]), 6.5, true, true,
-                 Qt::AlignCenter, 7.0});
-        TextBox(*this, left, top + 7.0, kCountWidth, 8.6, QString::number(101 + i) + ".", taCenter)
+                 Qt::AlignCenter, 9.0});
+        TextBox(*this, left, top + 9.0, kCountWidth, 8.6, QString::number(101 + i) + ".", taCenter)
             ->Name = "F" + QString::number(101 + i);
     }
-    return top + 15.6;
+    return top + 17.6;
 }
 
 // The other information, the public-benefit organisation, the signatures and
