@@ -506,7 +506,7 @@ TEST_F(Pit36L, PrintsByThePositionsRules) {
     const int id = Taxpayer({{"PitBPod", 1}, {"Nip3Pod", 1}});
     PitB(id, 1, "1000.00", "3000.00");
     Utrata(id, "500.00", "0");
-    InsertForm("Pit36L", id, {{"P27", "0"}, {"P33", "10.00"}, {"P66", "0"}, {"P105", nullptr}},
+    InsertForm("Pit36L", id, {{"P27", "0"}, {"P33", "10.00"}, {"P66", "0"}},
                {{"P22", 2005}, {"P106", 2}});
     auto m = Loaded(id);
     const struct Case {
