@@ -8,6 +8,22 @@
 // The table of positions of PIT-36L (2007).
 const FormDef &Pit36LDef();
 
+// The title of a part of the form by its letter ("A" to "R"): C the additional
+// information (20 to 22), D the income (23 to 32), E the deductions (33 to
+// 35), F the loss of relief (36 to 41), G the tax (42 to 44), H the tax due
+// and the advances (45 to 54), I the advances paid and the other taxes (55 to
+// 62), J the amount to pay and the overpayment (63, 64), K to M the months
+// (65 to 100), N the attachments (101 to 106), O the other information (107),
+// P the public-benefit organisation (108 to 110), Q the signatures (111, 112),
+// R the office's notes; empty for a letter the form lacks.
+const char *Pit36LSection(const char *letter);
+// The wording of a line of parts E to J (33 to 64); empty for any other.
+const char *Pit36LLine(int n);
+// The heads of the columns of part D, 0 the sources to 5 the advances due, and
+// its rows, 0 the business and 1 special agricultural production.
+const char *Pit36LIncomeHead(int column);
+const char *Pit36LIncomeRow(int row);
+
 // PIT-36L: the return of business income (and of special agricultural
 // production) taxed at the flat 19 % of art.30c. Always one person: the
 // spouse's data is neither read nor written.

@@ -6,6 +6,7 @@
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
 #include "print/pit36/pit36pages.h"
+#include "print/pit36l/pit36lpages.h"
 #include "print/pit37/pit37pages.h"
 #include "print/pit38/pit38pages.h"
 #include "print/pitb/pitbpages.h"
@@ -62,6 +63,7 @@ void RegisterPrintCommands() {
     RegisterPit36Printout();
     RegisterPit37Printout();
     RegisterPit38Printout();
+    RegisterPit36LPrintout();
     RegisterPitOPrintout();
     RegisterPitZGPrintout();
     RegisterPitDPrintout();
