@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
 
@@ -234,4 +235,16 @@ OppButtons AddOppButtons(TFormEditor &editor, TDM &dm, OppPositions at,
     });
     editor.AddBeside(at.name, b.opp);
     return b;
+}
+
+QSpinBox *NumberSpin(int n, bool year, std::function<void()> left, bool blankZero) {
+    auto *spin = new QSpinBox;
+    spin->setRange(0, year ? 2099 : kMaxNumber);
+    if (year || blankZero)
+        spin->setSpecialValueText(" "); // nothing entered
+    spin->setAlignment(Qt::AlignRight);
+    spin->setMaximumWidth(90);
+    spin->setObjectName(QString("F%1").arg(n));
+    QObject::connect(spin, &QSpinBox::editingFinished, spin, std::move(left));
+    return spin;
 }

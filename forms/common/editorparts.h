@@ -11,6 +11,7 @@ class FormDef;
 class TFormModel;
 class QToolButton;
 class TKrata;
+class QSpinBox;
 class TDM;
 
 // Pieces that several form editors share.
@@ -69,6 +70,11 @@ struct OppPositions {
 };
 OppButtons AddOppButtons(TFormEditor &editor, TDM &dm, OppPositions at,
                          std::function<Money()> limit);
+
+// The spin box of a whole-number position n: a year (0 to 2099, blank for
+// none) or a count (0 to 99, blank for none when `blankZero`); `left` runs
+// when its editing finishes.
+QSpinBox *NumberSpin(int n, bool year, std::function<void()> left, bool blankZero = true);
 
 // Puts a text into n's edit and applies it as leaving the edit would.
 void ApplyText(TFormEditor &editor, int n, const QString &text);

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/globals.h"
 #include "forms/pit36/pit36frm.h"
+#include "forms/pit36l/pit36lfrm.h"
 #include "forms/pit37/pit37frm.h"
 #include "forms/pit38/pit38frm.h"
 #include "forms/pitb/pitbfrm.h"
@@ -41,6 +42,7 @@ void RegisterFormEditors(TDM &dm) {
     using C = const CommandContext &;
     Editor(kPit36, [d](C c) { return std::make_unique<TPit36Frm>(*d, c.podatId, c.parent); });
     Editor(kPit37, [d](C c) { return std::make_unique<TPit37Frm>(*d, c.podatId, c.parent); });
+    Editor(kPit36L, [d](C c) { return std::make_unique<TPit36LFrm>(*d, c.podatId, c.parent); });
     Editor(kPit38, [d](C c) { return std::make_unique<TPit38Frm>(*d, c.podatId, c.parent); });
     Editor(kPitO,
            [d](C c) { return std::make_unique<TPitOFrm>(*d, c.podatId, c.nrZal, c.parent); });

@@ -214,15 +214,7 @@ QWidget *TPit36Frm::CustomControl(const Position &p) {
     }
     if (!IsIntField(n))
         return nullptr;
-    auto *spin = new QSpinBox;
-    const bool year = n == 39 || n == 40;
-    spin->setRange(0, year ? 2099 : kMaxNumber);
-    spin->setSpecialValueText(" "); // nothing entered
-    spin->setAlignment(Qt::AlignRight);
-    spin->setMaximumWidth(90);
-    spin->setObjectName(QString("F%1").arg(n));
-    connect(spin, &QSpinBox::editingFinished, this, [this, n] { IntFieldExit(n); });
-    return spin;
+    return NumberSpin(n, n == 39 || n == 40, [this, n] { IntFieldExit(n); });
 }
 
 QSpinBox *TPit36Frm::IntField(int n) const {

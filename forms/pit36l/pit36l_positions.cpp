@@ -23,7 +23,7 @@ constexpr Position Flag(int n, const char *column, const char *caption) {
 std::vector<Position> Months(int first, const char *caption) {
     std::vector<Position> p;
     for (int n = first; n < first + 12; ++n)
-        p.push_back(Input(n, kFilled, caption));
+        p.push_back(Input(n, kFilled, caption, kWhole));
     return p;
 }
 
@@ -33,12 +33,12 @@ std::vector<Position> Income() {
         Derived(24, kOwn, "Koszty uzyskania przychodów"),
         Derived(25, kNonZero, "Dochód"),
         Derived(26, kNonZero, "Strata"),
-        Input(27, kFilled, "Należne zaliczki"),
+        Input(27, kFilled, "Należne zaliczki", kWhole),
         Input(28, kFilled, "Przychód z działów specjalnych produkcji rolnej"),
         Input(29, kFilled, "Koszty uzyskania przychodów"),
         Derived(30, kNonZero, "Dochód"),
         Derived(31, kNonZero, "Strata"),
-        Input(32, kFilled, "Należne zaliczki"),
+        Input(32, kFilled, "Należne zaliczki", kWhole),
         TextOf(TPit36L::kStraty, "Źródła strat z lat ubiegłych", "Straty"),
         Input(33, kFilled, "Straty z lat ubiegłych"),
         Input(34, kFilled, "Składki na ubezpieczenia społeczne", kEntered),
@@ -69,9 +69,9 @@ std::vector<Position> Tax() {
         Derived(49, kAlways, "Podatek po odliczeniu"),
         Input(50, kFilled, "Zryczałtowany podatek od dochodu z remanentu likwidacyjnego"),
         Derived(51, kAlways, "Podatek należny", kWhole),
-        Derived(52, kAlways, "Suma należnych zaliczek"),
-        Derived(53, kAlways, "Podatek należny pomniejszony o należne zaliczki"),
-        Derived(54, kAlways, "Należne zaliczki pomniejszone o podatek należny"),
+        Derived(52, kAlways, "Suma należnych zaliczek", kWhole),
+        Derived(53, kAlways, "Podatek należny pomniejszony o należne zaliczki", kWhole),
+        Derived(54, kAlways, "Należne zaliczki pomniejszone o podatek należny", kWhole),
         Input(55, kFilled, "Zaliczki wpłacone przez podatnika"),
         Input(56, kFilled, "Podatek od odpłatnego zbycia nieruchomości i praw (art.30e)"),
         Input(57, kFilled, "Zryczałtowany podatek (art.29, 30 i 30a) niepobrany przez płatnika"),

@@ -16,7 +16,7 @@ constexpr auto kOwn = PrintRule::Custom;
 std::vector<Position> Months() {
     std::vector<Position> p;
     for (int n = 45; n <= 56; ++n)
-        p.push_back(Input(n, kFilled, "Zryczałtowany podatek (art.44 ust.1b)"));
+        p.push_back(Input(n, kFilled, "Zryczałtowany podatek (art.44 ust.1b)", kWhole));
     return p;
 }
 

@@ -84,11 +84,8 @@ TPitOFrm::TPitOFrm(TDM &dm, int podatId, int nrZal, QWidget *parent)
 QWidget *TPitOFrm::CustomControl(const Position &p) {
     if (p.number != kChildren)
         return nullptr;
-    LiczbaDzieci = new QSpinBox;
-    LiczbaDzieci->setRange(0, 99);
-    LiczbaDzieci->setAlignment(Qt::AlignRight);
-    LiczbaDzieci->setMaximumWidth(90);
-    connect(LiczbaDzieci, &QSpinBox::editingFinished, this, &TPitOFrm::DzieciExit);
+    LiczbaDzieci = NumberSpin(
+        kChildren, false, [this] { DzieciExit(); }, false);
     return LiczbaDzieci;
 }
 

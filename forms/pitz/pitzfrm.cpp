@@ -136,12 +136,7 @@ bool TPitZFrm::IsInput(int n) const {
 QWidget *TPitZFrm::CustomControl(const Position &p) {
     if (p.number != kRok)
         return nullptr;
-    Rok = new QSpinBox;
-    Rok->setRange(0, 2099);
-    Rok->setSpecialValueText(" "); // no year
-    Rok->setAlignment(Qt::AlignRight);
-    Rok->setMaximumWidth(90);
-    connect(Rok, &QSpinBox::editingFinished, this, &TPitZFrm::RokExit);
+    Rok = NumberSpin(kRok, true, [this] { RokExit(); });
     return Rok;
 }
 

@@ -104,6 +104,22 @@ TEST_F(DataStore, LookupsFindTheirRows) {
     EXPECT_FALSE(dm->TableHasField("PitZ", "Nonexistent"));
 }
 
+// A store of version 3 has no print corrections of PIT-38 and PIT-36L; opened,
+// it gets a zero row for each of their positions and keeps the others' shifts.
+TEST_F(DataStore, OpeningAVersion3StoreAddsTheCorrectionsOfPit38AndPit36L) {
+    const QString added = "Pit IN ('PIT-38', 'PIT-36L')";
+    const int rows = Count("Korekta", added);
+    ASSERT_GT(Count("Korekta", "Pit='PIT-38'"), 50);
+    ASSERT_GT(Count("Korekta", "Pit='PIT-36L'"), 100);
+    ASSERT_TRUE(dm->Exec("DELETE FROM Korekta WHERE " + added));
+    ASSERT_TRUE(dm->Exec("UPDATE Korekta SET KorX=4 WHERE Pit='PIT-36' AND Pole=41"));
+    ASSERT_TRUE(dm->Exec("PRAGMA user_version=3"));
+    Reopen();
+    EXPECT_EQ(dm->Scalar("PRAGMA user_version").toInt(), schema::kVersion);
+    EXPECT_EQ(Count("Korekta", added + " AND KorX=0 AND KorY=0"), rows);
+    EXPECT_EQ(dm->FieldShiftX(kPit36, 41), 4);
+}
+
 TEST_F(DataStore, ForeignSumsCountAttachmentsOneToN) {
     auto add = [&](const char *rodz, int nr, int pole, qlonglong przychod) {
         Insert("Zagranica", {{"PodatId", 7},

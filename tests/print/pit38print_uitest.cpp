@@ -116,8 +116,8 @@ const std::vector<Placed> &Values() {
         {2, "50", Line(kP42), "42 foreign excess"},
         {2, "423", Line(kP43), "43 to pay"},
         {2, "0", Line(kP44), "44 always printed"},
-        {2, "12,34", Month(45), "45 January"},
-        {2, "0,00", Month(56), "56 entered zero"},
+        {2, "12", Month(45), "45 January, whole zloty"},
+        {2, "0", Month(56), "56 entered zero"},
         {2, "1", Paper(0, 160.8, 30, 9), "57 NIP-3"},
         {2, "1", Paper(30, 160.8, 30, 9), "58 PIT/ZG"},
         {2, "TEL.", Paper(0, 169.8, 190.1, 9), "59 other information, upper case"},
@@ -150,7 +150,8 @@ TEST_F(Pit38Print, WholeZlotyBoxesShowNoGroszeAndUntouchedZerosStayEmpty) {
         QRectF box;
         const char *what;
     } whole[] = {{1, Line(kP29), "29"}, {2, Line(kP34), "34"}, {2, Line(kP35), "35"},
-                 {2, Line(kP36), "36"}, {2, Line(kP43), "43"}, {2, Line(kP44), "44"}},
+                 {2, Line(kP36), "36"}, {2, Line(kP43), "43"}, {2, Line(kP44), "44"},
+                 {2, Month(45), "45"},  {2, Month(56), "56"}},
       empty[] = {{1, Paper(kCol[3], kRow3, kColWidth, 8), "27 loss of zero"},
                  {1, Line(kP28), "28 untouched"},
                  {2, Line(kP37), "37 untouched"},
