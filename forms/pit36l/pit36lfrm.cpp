@@ -25,7 +25,7 @@ bool IsIntField(int n) {
 
 // Part D: the business row comes from the attachments, row b is typed.
 TableDef IncomeTable() {
-    TableDef t{QString::fromUtf8(Pit36LIncomeHead(0)), {}, {}, true};
+    TableDef t{QString::fromUtf8(Pit36LIncomeHead(0)), {}, {}};
     for (int c = 1; c < 6; ++c)
         t.headings << QString::fromUtf8(Pit36LIncomeHead(c));
     t.nameStretch = 3;
@@ -40,6 +40,13 @@ TableDef Lines(std::initializer_list<int> positions) {
     t.nameStretch = 4;
     for (int n : positions)
         t.rows.push_back(TableRow(QString::fromUtf8(Pit36LLine(n)), {n}, 1));
+    return t;
+}
+
+// Part E, the sources of the past losses under their line.
+TableDef Losses() {
+    TableDef t = Lines({33, 34, 35});
+    t.rows[0].named = {TPit36L::kStraty, 0, 1, Ctl::Edit};
     return t;
 }
 
@@ -75,9 +82,7 @@ std::vector<PageDef> TPit36LFrm::Layout(const FormDef &d) {
           SectionOf(d, t("B"), 4, 7, 19),
           SectionOf(d, t("C"), 2, 20, 22, {20, 21}),
           TableSection(t("D"), IncomeTable()),
-          {QString::fromUtf8(t("E")),
-           2,
-           {{TPit36L::kStraty, 0, 2, Ctl::Edit}, {33, 0, 1}, {34, 0, 1}, {35, 0, 1}}}}},
+          TableSection(t("E"), Losses())}},
         {"Strona &2",
          {TableSection(t("F"), Lines({36, 37, 38, 39, 40, 41})),
           TableSection(t("G"), Lines({42, 43, 44})),
@@ -98,6 +103,8 @@ TPit36LFrm::TPit36LFrm(TDM &dm, int podatId, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
+    if (TKrata *straty = Frame(TPit36L::kStraty))
+        straty->SetCaption(QString::fromUtf8("Źródła strat z lat ubiegłych"));
     AddButtons();
     RefreshAmounts();
 }
