@@ -175,6 +175,14 @@ void TFormModel::AddError(int n, const QString &text) {
     dm_.AddError({n, text});
 }
 
+void TFormModel::OppLimitHint(int n, Money limit) {
+    ResetHint(n);
+    if (limit < P(n))
+        SetHint(n, kHintRed,
+                QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
+                    FormatCurrency(limit));
+}
+
 void TFormModel::CheckOppRequest(int name, Money limit) {
     const int number = name + 1, amount = name + 2;
     if (Text(name).trimmed().isEmpty())

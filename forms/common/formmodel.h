@@ -119,6 +119,9 @@ class TFormModel : public TIdentity {
     // The findings of a public-benefit organisation request: its name at
     // `name`, its KRS number next, the amount after, at most `limit`.
     void CheckOppRequest(int name, Money limit);
+    // The live hint of the amount requested for the organisation at n: red
+    // while it exceeds `limit`.
+    void OppLimitHint(int n, Money limit);
     bool IsSpouseMasked(int n) const;
     // Whether a position counts on this form now: not a spouse's position
     // while the spouse does not count, nor a first attachment's on another.

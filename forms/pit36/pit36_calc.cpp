@@ -216,9 +216,5 @@ void TPit36::Settlement() {
     Set(199, Floored(due - paid));
     Set(200, Floored(paid - due));
     // 26. the public-benefit organisation may receive 1 % of the tax due
-    ResetHint(314);
-    if (LimitOPP() < P(314))
-        SetHint(314, kHintRed,
-                QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
-                    FormatCurrency(LimitOPP()));
+    OppLimitHint(314, LimitOPP());
 }

@@ -113,9 +113,5 @@ void TPit36L::Settlement() {
 
 // 13. the public-benefit organisation may receive 1 % of the tax due
 void TPit36L::OppHint() {
-    ResetHint(110);
-    if (LimitOPP() < P(110))
-        SetHint(110, kHintRed,
-                QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
-                    FormatCurrency(LimitOPP()));
+    OppLimitHint(110, LimitOPP());
 }

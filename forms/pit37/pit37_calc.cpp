@@ -118,11 +118,7 @@ void TPit37::Settlement() {
     Set(114, Floored(P(112) - P(113)));
     Set(115, Floored(P(113) - P(112)));
     // 19. the public-benefit organisation may receive 1 % of the tax due
-    ResetHint(126);
-    if (LimitOPP() < P(126))
-        SetHint(126, kHintRed,
-                QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
-                    FormatCurrency(LimitOPP()));
+    OppLimitHint(126, LimitOPP());
 }
 
 // A green hint when the limit cut the amount that came from an attachment.

@@ -67,9 +67,5 @@ void TPit38::Settlement() {
 
 // 11. the public-benefit organisation may receive 1 % of the tax due
 void TPit38::OppHint() {
-    ResetHint(62);
-    if (LimitOPP() < P(62))
-        SetHint(62, kHintRed,
-                QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
-                    FormatCurrency(LimitOPP()));
+    OppLimitHint(62, LimitOPP());
 }
