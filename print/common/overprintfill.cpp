@@ -4,6 +4,8 @@
 #include "print/common/page.h"
 #include "print/common/prn.h"
 
+#include <algorithm>
+
 namespace overprintfill {
 
 Print Left(const QString &text) {
@@ -100,6 +102,33 @@ void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QStri
 void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year) {
     const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
     items.push_back({n, BoxX(page, comb, 1.5), page.MarginTop + comb.Top + 0.4, Year(year)});
+}
+
+void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip) {
+    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
+                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
+                     }});
+}
+
+void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
+                      const TFormModel &model, int purposeMark) {
+    const TOsoba &podatnik = model.Osoba(kRolePodatnik);
+    TaxpayerNip(items, podatnik.NIP);
+    YearIn(items, page, 4, 2007);
+    TextIn(items, page, 5, model.Urzad());
+    for (int box = 1; box <= 2; ++box)
+        MarkIn(items, page, QString("F6_%1").arg(box), purposeMark + box - 1, model.GetBox(6, box));
+    const TQRCustomPit &surname = *page.Find("F7");
+    Person(items, podatnik, 7, BoxX(page, surname, 3), BoxY(page, surname), true);
+}
+
+void Counts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,
+            int first, int last, const std::function<QString(int)> &count) {
+    for (int n = first; n <= last; ++n) {
+        const TQRCustomPit &box = *page.Find("F" + QString::number(n));
+        items.push_back({n, BoxX(page, box, box.Width / 2 - 1), BoxY(page, box), Left(count(n)),
+                         [&model, n] { return model.GetDruk(n); }, box.Width - 2});
+    }
 }
 
 } // namespace overprintfill

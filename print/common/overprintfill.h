@@ -55,5 +55,15 @@ void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QStri
             bool set);
 // A year in the comb "F" + n.
 void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year);
+// The taxpayer's NIP 1 at its place at the top of page 1.
+void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip);
+// Page 1's head of a one-person return: the NIP 1, the year 4, the office 5,
+// the purpose 6 (its squares keyed from purposeMark) and the taxpayer from 7.
+void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
+                      const TFormModel &model, int purposeMark);
+// The counts of attachments first to last in their boxes "F" + n, when the
+// model prints them.
+void Counts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,
+            int first, int last, const std::function<QString(int)> &count);
 
 } // namespace overprintfill

@@ -143,6 +143,39 @@ void FillReturnHead(const TPitPage &page, const TFormModel &model) {
     FillPerson(page, 22, malzonek, joint, true);
 }
 
+void LegalBasis(TPitPage &page, std::span<const BasisRow> rows, const BasisLayout &layout) {
+    page.AddFrame({0, 44.0, kBandWidth, layout.frameHeight, true});
+    double top = layout.first;
+    for (const auto &[head, text] : rows) {
+        Label(page, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
+        Label(page, 30.0, top, 158, layout.textHeight, QString::fromUtf8(text), layout.textSize);
+        top += layout.step;
+    }
+}
+
+void PersonReturnParts(TPitPage &page, const QString &titleA, const QString &titleB) {
+    constexpr double kPartA = 78.4, kPartB = 102.2;
+    Section(page, kPartA, titleA, 6.0);
+    page.AddFrame({0, kPartA + 6.0, 7.1, 17.8, true});
+    TextBox(page, 7.1, kPartA + 6.0, 183.0, 9.0,
+            QString::fromUtf8("5. Urząd skarbowy, do którego adresowane jest zeznanie"))
+        ->Name = "F5";
+    const double purpose = kPartA + 15.0;
+    page.AddCaptionBox(
+        7.1, purpose, 183.0, 8.8,
+        QString::fromUtf8("6. Cel złożenia formularza (zaznaczyć właściwy kwadrat):"), false);
+    page.Add<TQRCheckBox>(67.7, purpose + 4.7, 2.6, 2.6, "F6_1");
+    Label(page, 71.0, purpose + 3.3, 34, 5, QString::fromUtf8("1. złożenie zeznania"), 7, false,
+          false);
+    page.Add<TQRCheckBox>(108.0, purpose + 4.7, 2.6, 2.6, "F6_2");
+    Label(page, 111.3, purpose + 3.3, 40, 5, QString::fromUtf8("2. korekta zeznania"), 7, false,
+          false);
+
+    Section(page, kPartB, titleB, 6.0);
+    page.AddFrame({0, kPartB + 6.0, 7.1, 42.2, true});
+    PersonBoxes(page, 7, kPartB + 6.0, true);
+}
+
 void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]) {
     page.AddCaptionBox(
         0.0, top, 190.1, height,
@@ -234,6 +267,42 @@ void LabelFooter(TPitPage &page, double left, double top, const QString &symbol,
     page.AddText({pageLeft, textTop, 10, number, kSize, true});
     page.AddText({pageLeft + TextWidthMm(number + " ", kSize, true), smallTop, 6,
                   "/" + QString::number(pageCount), kSmall});
+}
+
+void PitFooter(TPitPage &page, double left, double top, TFormularz form, const QString &version,
+               int pageNo) {
+    auto *footer = page.Add<TQRPitFooter>(left, top, 38, 6);
+    footer->SetFormularz(form);
+    footer->SetVersion(version);
+    footer->SetPageNo(pageNo);
+    footer->Font.setPointSize(11);
+}
+
+double PublicBenefit(TPitPage &page, const TFormModel &model, double top, const QString &title,
+                     int first, int taxPosition, double noteHeight) {
+    Section(page, top, title, 6.0);
+    Label(page, 1.5, top + 6.0, 188, noteHeight,
+          QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. %1, po "
+                            "zaokrągleniu w dół do pełnych dziesiątek groszy.")
+              .arg(taxPosition),
+          6.5);
+    top += 6.0 + noteHeight;
+    TextBox(page, 0, top, kBandWidth, 8.5, Caption(first, "Nazwa OPP"))->Name =
+        "F" + QString::number(first);
+    top += 8.5;
+    TextBox(page, 0, top, 80.0, 9.0, Caption(first + 1, "Numer KRS"))->Name =
+        "F" + QString::number(first + 1);
+    Label(page, 82.0, top, 70, 9.0, "Wnioskowana kwota", 6.5, true, false);
+    AmountBox(page, model, first + 2, 152.7, top, 37.4, 9.0);
+    return top + 9.0;
+}
+
+void PenaltyNote(TPitPage &page, double top, double height) {
+    Label(page, 0, top, kBandWidth, height,
+          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
+                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
+                            "Kodeksie karnym skarbowym."),
+          6.5, true, false);
 }
 
 void PairHeads(TPitPage &page, double top, double height) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
+#include <utility>
 
 class TFormModel;
 struct TOsoba;
@@ -50,6 +52,17 @@ void PersonReturnHead(TPitPage &page, const QString &symbol);
 // The values of that head and of parts A and B: the NIP, the year, the office
 // 5 ("F5"), the purpose 6 (squares "F6_1", "F6_2") and the person from 7.
 void FillPersonReturnHead(const TPitPage &page, const TFormModel &model);
+// The rows of the frame under a return's head ("Podstawa prawna:", "Składający:",
+// …): each head in bold and its text beside it. The frame starts at 44.0 and
+// is frameHeight high; the rows start at `first` and stand `step` apart.
+using BasisRow = std::pair<const char *, const char *>;
+struct BasisLayout {
+    double frameHeight, first, textHeight, textSize, step;
+};
+void LegalBasis(TPitPage &page, std::span<const BasisRow> rows, const BasisLayout &layout);
+// Parts A and B of a one-person return under its head: the office 5, the
+// purpose 6 (squares "F6_1", "F6_2") and the person from 7 with the address.
+void PersonReturnParts(TPitPage &page, const QString &titleA, const QString &titleB);
 // Position 6 from `top`: the four filing methods with their squares "F6_1"
 // to "F6_4".
 void FilingMethods(TPitPage &page, double top, double height, const char *const methods[4]);
@@ -72,6 +85,17 @@ void SetText(const TPitPage &page, int n, const QString &text);
 // own: the symbol with its version and the page of the count.
 void LabelFooter(TPitPage &page, double left, double top, const QString &symbol,
                  const QString &version, int pageNo, int pageCount);
+// The form's own footer: its symbol with the version and the page's number.
+void PitFooter(TPitPage &page, double left, double top, TFormularz form, const QString &version,
+               int pageNo);
+// The public-benefit organisation from `top` under its title: the note that the
+// amount is at most 1% of the tax of position taxPosition (noteHeight high),
+// the name `first`, the KRS number first + 1 and the amount first + 2. Gives the
+// bottom of the amount.
+double PublicBenefit(TPitPage &page, const TFormModel &model, double top, const QString &title,
+                     int first, int taxPosition, double noteHeight);
+// The warning of the penalty for false statements across the band.
+void PenaltyNote(TPitPage &page, double top, double height);
 // The heads "podatnik" and "małżonek" over the two amount columns.
 void PairHeads(TPitPage &page, double top, double height);
 // A row of the form: its label left and one amount across both columns ...

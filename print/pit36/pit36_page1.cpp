@@ -18,11 +18,7 @@ constexpr double kPartCTop = 230.8;
 } // namespace
 
 void TPit36Page::Footer(double left, double top, int pageNo) {
-    auto *footer = Add<TQRPitFooter>(left, top, 38, 6);
-    footer->SetFormularz(fmPit36);
-    footer->SetVersion("12");
-    footer->SetPageNo(pageNo);
-    footer->Font.setPointSize(11);
+    PitFooter(*this, left, top, fmPit36, "12", pageNo);
 }
 
 TPit36_1Prev::TPit36_1Prev(const TPit36 &model) : TPit36Page(model) {
@@ -56,14 +52,7 @@ TPit36_1Prev::TPit36_1Prev(const TPit36 &model) : TPit36Page(model) {
 
 void TPit36_1Prev::AddHead() {
     ReturnHead(*this, "PIT-36");
-
-    AddFrame({0, 44.0, kBandWidth, 44.0, true});
-    double top = 45.0;
-    for (const auto &[head, text] : kPit36Basis) {
-        Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
-        Label(*this, 30.0, top, 158, 10.5, QString::fromUtf8(text), 6.5);
-        top += 10.7;
-    }
+    LegalBasis(*this, kPit36Basis, {44.0, 45.0, 10.5, 6.5, 10.7});
     FilingMethods(*this, 88.0, 16.0, kPit36FilingMethods);
 }
 

@@ -98,18 +98,7 @@ double TPit36_6Prev::AddInformation(double top) {
 
 // The public-benefit organisation, the signatures and the office's boxes.
 double TPit36_6Prev::AddClosing(double top) {
-    Section(*this, top, Title("R"), 6.0);
-    Label(*this, 1.5, top + 6.0, 188, 5.5,
-          QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. 180, po "
-                            "zaokrągleniu w dół do pełnych dziesiątek groszy."),
-          6.5);
-    top += 11.5;
-    TextBox(*this, 0, top, kBandWidth, 8.5, "312. Nazwa OPP")->Name = "F312";
-    top += 8.5;
-    TextBox(*this, 0, top, 80.0, 9.0, "313. Numer KRS")->Name = "F313";
-    Label(*this, 82.0, top, 70, 9.0, "Wnioskowana kwota", 6.5, true, false);
-    AmountBox(*this, model_, 314, 152.7, top, 37.4, 9.0);
-    top += 9.5;
+    top = PublicBenefit(*this, model_, top, Title("R"), 312, 180, 5.5) + 0.5;
     Section(*this, top, Title("S"), 6.0);
     top += 6.0;
     AddCaptionBox(0, top, 95.0, 11.0, "315. Podpis podatnika", false);
@@ -125,11 +114,7 @@ double TPit36_6Prev::AddClosing(double top) {
     AddCaptionBox(95.0, top, 95.1, 12.0, QString::fromUtf8("319. Podpis przyjmującego formularz"),
                   true);
     top += 12.5;
-    Label(*this, 0, top, kBandWidth, 8.0,
-          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
-                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
-                            "Kodeksie karnym skarbowym."),
-          6.5, true, false);
+    PenaltyNote(*this, top, 8.0);
     return top + 8.0;
 }
 

@@ -3,7 +3,6 @@
 // pages, which follow the official layout, so both prints agree.
 #include "forms/pit36/pit36.h"
 #include "print/common/overprintfill.h"
-#include "print/common/prn.h"
 #include "print/pit36/pit36pages.h"
 
 namespace {
@@ -20,10 +19,7 @@ std::vector<OverprintItem> Page1(const TPit36 &m) {
     const TPit36_1Prev page(m);
     std::vector<OverprintItem> items;
     const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    const QString nip = podatnik.NIP;
-    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
-                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
-                     }});
+    TaxpayerNip(items, podatnik.NIP);
     const bool joint = m.IsJoint();
     if (joint)
         items.push_back({2, 95, 16, Nip(m.Osoba(kRoleMalzonek).NIP)});
@@ -52,12 +48,7 @@ std::vector<OverprintItem> Page6(const TPit36 &m) {
     const TPit36_6Prev page(m);
     std::vector<OverprintItem> items;
     Amounts(items, page, m, 261, 296);
-    for (int n = 297; n <= 305; ++n) {
-        const TQRCustomPit &box = *page.Find("F" + QString::number(n));
-        items.push_back({n, BoxX(page, box, box.Width / 2 - 1), BoxY(page, box),
-                         Left(QString::number(m.AttachmentCount(n))),
-                         [&m, n] { return m.GetDruk(n); }, box.Width - 2});
-    }
+    Counts(items, page, m, 297, 305, [&m](int n) { return QString::number(m.AttachmentCount(n)); });
     Amounts(items, page, m, 306, 307);
     for (int box = 1; box <= 2; ++box)
         MarkIn(items, page, QString("F308_%1").arg(box), kPitDMark + box - 1, m.GetBox(308, box));

@@ -5,14 +5,12 @@
 #include "print/common/pagefill.h"
 #include "print/pit36l/pit36lpages.h"
 
-#include <utility>
-
 using namespace pagefill;
 using pit36lprint::Title;
 
 namespace {
 
-const std::pair<const char *, const char *> kBasis[] = {
+const BasisRow kBasis[] = {
     {"Podstawa prawna:",
      "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
      "(Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”."},
@@ -30,59 +28,22 @@ const std::pair<const char *, const char *> kBasis[] = {
 constexpr double kSourceWidth = 40.0;
 constexpr double kColWidth = (kBandWidth - kSourceWidth) / 5;
 
-constexpr double kBasisTop = 44.0, kBasisRow = 8.2;
-constexpr double kPartA = 78.4, kPartB = 102.2, kPartC = 151.0;
+constexpr double kBasisRow = 8.2;
+constexpr double kPartC = 151.0;
 constexpr double kLineHeight = 9.0;
 
 } // namespace
 
 void TPit36LPage::Footer(double left, double top, int pageNo) {
-    auto *footer = Add<TQRPitFooter>(left, top, 38, 6);
-    footer->SetFormularz(fmPit36L);
-    footer->SetVersion("4");
-    footer->SetPageNo(pageNo);
-    footer->Font.setPointSize(11);
+    PitFooter(*this, left, top, fmPit36L, "4", pageNo);
 }
 
 TPit36L_1Prev::TPit36L_1Prev(const TPit36L &model) : TPit36LPage(model) {
-    AddHead();
-    AddPlace(kPartA);
-    Section(*this, kPartB, Title("B"), 6.0);
-    AddFrame({0, kPartB + 6.0, 7.1, 42.2, true});
-    PersonBoxes(*this, 7, kPartB + 6.0, true);
+    PersonReturnHead(*this, "PIT-36L");
+    LegalBasis(*this, kBasis, {kBasisRow * 4 + 1.6, 44.0 + 0.8, kBasisRow, 6.5, kBasisRow});
+    PersonReturnParts(*this, Title("A"), Title("B"));
     AddDeductions(AddIncome(AddAdditional(kPartC)));
     Footer(151.7, 275.4, 1);
-}
-
-void TPit36L_1Prev::AddHead() {
-    PersonReturnHead(*this, "PIT-36L");
-    AddFrame({0, kBasisTop, kBandWidth, kBasisRow * 4 + 1.6, true});
-    double top = kBasisTop + 0.8;
-    for (const auto &[head, text] : kBasis) {
-        Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
-        Label(*this, 30.0, top, 158, kBasisRow, QString::fromUtf8(text), 6.5);
-        top += kBasisRow;
-    }
-}
-
-// The office 5 and the purpose 6; gives the bottom.
-double TPit36L_1Prev::AddPlace(double top) {
-    Section(*this, top, Title("A"), 6.0);
-    AddFrame({0, top + 6.0, 7.1, 17.8, true});
-    TextBox(*this, 7.1, top + 6.0, 183.0, 9.0,
-            QString::fromUtf8("5. Urząd skarbowy, do którego adresowane jest zeznanie"))
-        ->Name = "F5";
-    const double purpose = top + 15.0;
-    AddCaptionBox(7.1, purpose, 183.0, 8.8,
-                  QString::fromUtf8("6. Cel złożenia formularza (zaznaczyć właściwy kwadrat):"),
-                  false);
-    Add<TQRCheckBox>(67.7, purpose + 4.7, 2.6, 2.6, "F6_1");
-    Label(*this, 71.0, purpose + 3.3, 34, 5, QString::fromUtf8("1. złożenie zeznania"), 7, false,
-          false);
-    Add<TQRCheckBox>(108.0, purpose + 4.7, 2.6, 2.6, "F6_2");
-    Label(*this, 111.3, purpose + 3.3, 40, 5, QString::fromUtf8("2. korekta zeznania"), 7, false,
-          false);
-    return purpose + 8.8;
 }
 
 // The squares 20 and 21 and the year 22; gives the bottom.

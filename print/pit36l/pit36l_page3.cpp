@@ -90,19 +90,7 @@ void TPit36L_3Prev::AddClosing(double top) {
     TextBox(*this, 0, top, kBandWidth, 9.0,
             QString::fromUtf8("107. Inne informacje, w tym ułatwiające kontakt z podatnikiem"))
         ->Name = "F107";
-    top += 9.0;
-    Section(*this, top, Title("P"), 6.0);
-    Label(*this, 1.5, top + 6.0, 188, 5.0,
-          QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. 51, po "
-                            "zaokrągleniu w dół do pełnych dziesiątek groszy."),
-          6.5);
-    top += 11.0;
-    TextBox(*this, 0, top, kBandWidth, 8.5, "108. Nazwa OPP")->Name = "F108";
-    top += 8.5;
-    TextBox(*this, 0, top, 80.0, 9.0, "109. Numer KRS")->Name = "F109";
-    Label(*this, 82.0, top, 70, 9.0, "Wnioskowana kwota", 6.5, true, false);
-    AmountBox(*this, model_, 110, 152.7, top, 37.4, 9.0);
-    top += 9.0;
+    top = PublicBenefit(*this, model_, top + 9.0, Title("P"), 108, 51, 5.0);
     Section(*this, top, Title("Q"), 6.0);
     top += 6.0;
     AddCaptionBox(0, top, 95.0, 11.0, "111. Podpis podatnika", false);
@@ -115,12 +103,7 @@ void TPit36L_3Prev::AddClosing(double top) {
     AddCaptionBox(0, top, 95.0, 11.0, "113. Identyfikator przyjmującego formularz", true);
     AddCaptionBox(95.0, top, 95.1, 11.0, QString::fromUtf8("114. Podpis przyjmującego formularz"),
                   true);
-    top += 11.5;
-    Label(*this, 0, top, kBandWidth, 7.0,
-          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
-                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
-                            "Kodeksie karnym skarbowym."),
-          6.5, true, false);
+    PenaltyNote(*this, top + 11.5, 7.0);
 }
 
 void TPit36L_3Prev::BeforePrint() {

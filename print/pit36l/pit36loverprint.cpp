@@ -3,7 +3,6 @@
 // pages, which follow the official layout, so both prints agree.
 #include "forms/pit36l/pit36l.h"
 #include "print/common/overprintfill.h"
-#include "print/common/prn.h"
 #include "print/pit36l/pit36lpages.h"
 
 namespace {
@@ -16,17 +15,7 @@ constexpr int kPurposeMark = 115; // 115, 116: squares 1 and 2
 std::vector<OverprintItem> Page1(const TPit36L &m) {
     const TPit36L_1Prev page(m);
     std::vector<OverprintItem> items;
-    const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    const QString nip = podatnik.NIP;
-    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
-                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
-                     }});
-    YearIn(items, page, 4, 2007);
-    TextIn(items, page, 5, m.Urzad());
-    for (int box = 1; box <= 2; ++box)
-        MarkIn(items, page, QString("F6_%1").arg(box), kPurposeMark + box - 1, m.GetCel(box));
-    const TQRCustomPit &surname = *page.Find("F7");
-    Person(items, podatnik, 7, BoxX(page, surname, 3), BoxY(page, surname), true);
+    PersonReturnHead(items, page, m, kPurposeMark);
     for (int n : {20, 21})
         MarkIn(items, page, "F" + QString::number(n), n, m.Flag(n));
     if (m.GetDruk(22))
@@ -48,12 +37,7 @@ std::vector<OverprintItem> Page3(const TPit36L &m) {
     const TPit36L_3Prev page(m);
     std::vector<OverprintItem> items;
     Amounts(items, page, m, 61, 100);
-    for (int n = 101; n <= 106; ++n) {
-        const TQRCustomPit &box = *page.Find("F" + QString::number(n));
-        items.push_back({n, BoxX(page, box, box.Width / 2 - 1), BoxY(page, box),
-                         Left(pit36lprint::Count(m, n)), [&m, n] { return m.GetDruk(n); },
-                         box.Width - 2});
-    }
+    Counts(items, page, m, 101, 106, [&m](int n) { return pit36lprint::Count(m, n); });
     for (int n : {107, 108, 109})
         TextIn(items, page, n, m.Text(n));
     Amounts(items, page, m, 110, 110);

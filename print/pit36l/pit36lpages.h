@@ -23,8 +23,6 @@ class TPit36L_1Prev : public TPit36LPage {
     void BeforePrint() override;
 
   private:
-    void AddHead();
-    double AddPlace(double top);
     double AddAdditional(double top);
     double AddIncome(double top);
     void AddDeductions(double top);

@@ -2,7 +2,6 @@
 // position (millimetres from the paper's top left corner) and how it is printed.
 #include "forms/pit37/pit37.h"
 #include "print/common/overprintfill.h"
-#include "print/common/prn.h"
 #include "print/pit37/pit37pages.h"
 
 namespace {
@@ -12,10 +11,7 @@ using namespace overprintfill;
 std::vector<OverprintItem> Page1(const TPit37 &m) {
     std::vector<OverprintItem> items;
     const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    const QString nip = podatnik.NIP;
-    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
-                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
-                     }});
+    TaxpayerNip(items, podatnik.NIP);
     if (m.IsJoint())
         items.push_back({2, 95, 16, Nip(m.Osoba(kRoleMalzonek).NIP)});
     items.push_back({5, 113, 41, Year(2007)});

@@ -10,13 +10,8 @@ using namespace pagefill;
 
 namespace {
 
-TQRPitFooter *Footer(TPitPage &page, double left, double top, int pageNo) {
-    auto *footer = page.Add<TQRPitFooter>(left, top, 38, 6);
-    footer->SetFormularz(fmPit37);
-    footer->SetVersion("12");
-    footer->SetPageNo(pageNo);
-    footer->Font.setPointSize(11);
-    return footer;
+void Footer(TPitPage &page, double left, double top, int pageNo) {
+    PitFooter(page, left, top, fmPit37, "12", pageNo);
 }
 
 QString Title(const char *letter) {
@@ -39,14 +34,7 @@ void Line(TPitPage &page, const TPit37 &m, int n, double top, double height, boo
 
 TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
     ReturnHead(*this, "PIT-37");
-
-    AddFrame({0, 44.0, kBandWidth, 65.4, true});
-    double top = 46.0;
-    for (const auto &[head, text] : kPit37Basis) {
-        Label(*this, 2.0, top, 28, 5, QString::fromUtf8(head), 7, true);
-        Label(*this, 30.0, top, 158, 14, QString::fromUtf8(text), 7);
-        top += 15.5;
-    }
+    LegalBasis(*this, kPit37Basis, {65.4, 46.0, 14, 7, 15.5});
 
     FilingMethods(*this, 109.4, 17.0, kPit37FilingMethods);
 
@@ -245,11 +233,7 @@ TPit37_3Prev::TPit37_3Prev(const TPit37 &model) : model_(model) {
     AddCaptionBox(5.3, 246.3, 92.0, 12.5, "130. Identyfikator przyjmującego formularz", true);
     AddCaptionBox(97.3, 246.3, 92.7, 12.5, QString::fromUtf8("131. Podpis przyjmującego formularz"),
                   true);
-    Label(*this, 0, 260.0, kBandWidth, 9.0,
-          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
-                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
-                            "Kodeksie karnym skarbowym."),
-          6.5, true, false);
+    PenaltyNote(*this, 260.0, 9.0);
     Footer(*this, 151.9, 270.7, 3);
 }
 

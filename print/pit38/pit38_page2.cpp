@@ -83,18 +83,7 @@ double TPit38_2Prev::AddAttachments(double top) {
 
 // The public-benefit organisation, the signatures and the office's boxes.
 void TPit38_2Prev::AddClosing(double top) {
-    Section(*this, top, Title("H"), 6.0);
-    Label(*this, 1.5, top + 6.0, 188, 5.5,
-          QString::fromUtf8("Kwota nie może przekroczyć 1% podatku należnego z poz. 34, po "
-                            "zaokrągleniu w dół do pełnych dziesiątek groszy."),
-          6.5);
-    top += 11.5;
-    TextBox(*this, 0, top, kBandWidth, 8.5, "60. Nazwa OPP")->Name = "F60";
-    top += 8.5;
-    TextBox(*this, 0, top, 80.0, 9.0, "61. Numer KRS")->Name = "F61";
-    Label(*this, 82.0, top, 70, 9.0, "Wnioskowana kwota", 6.5, true, false);
-    AmountBox(*this, model_, 62, 152.7, top, 37.4, 9.0);
-    top += 9.5;
+    top = PublicBenefit(*this, model_, top, Title("H"), 60, 34, 5.5) + 0.5;
     Section(*this, top, Title("I"), 6.0);
     top += 6.0;
     AddCaptionBox(0, top, 95.0, 11.0, "63. Podpis podatnika", false);
@@ -107,12 +96,7 @@ void TPit38_2Prev::AddClosing(double top) {
     AddCaptionBox(0, top, 95.0, 12.0, "65. Identyfikator przyjmującego formularz", true);
     AddCaptionBox(95.0, top, 95.1, 12.0, QString::fromUtf8("66. Podpis przyjmującego formularz"),
                   true);
-    top += 12.5;
-    Label(*this, 0, top, kBandWidth, 8.0,
-          QString::fromUtf8("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie "
-                            "podatku na uszczuplenie grozi odpowiedzialność przewidziana w "
-                            "Kodeksie karnym skarbowym."),
-          6.5, true, false);
+    PenaltyNote(*this, top + 12.5, 8.0);
 }
 
 void TPit38_2Prev::BeforePrint() {

@@ -22,7 +22,6 @@ class TPit38_1Prev : public TPit38Page {
     void BeforePrint() override;
 
   private:
-    void AddHead();
     double AddIncome(double top);
 };
 

@@ -1,10 +1,9 @@
 #include "app/globals.h"
-#include "app/headless.h"
 #include "forms/pit36l/pit36l.h"
-#include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/pit36l/pit36lpages.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/print/returnprint.h"
 #include "tests/support/pdf_words.h"
 
 #include <QRectF>
@@ -72,17 +71,7 @@ class Pit36LPrint : public FormsTest {
         return id;
     }
     std::vector<PdfWord> Render(int id, bool overprint) {
-        const PrintoutFactory *factory = printouts::Find(kPit36L);
-        EXPECT_NE(factory, nullptr);
-        if (!factory)
-            return {};
-        auto printout = (*factory)(*dm, PrintTarget{id, 0, 1});
-        EXPECT_NE(printout, nullptr);
-        if (!printout)
-            return {};
-        const QString path = dir.filePath("pit36l.pdf");
-        EXPECT_TRUE(SavePrintoutPdf(*dm, *printout, path, overprint));
-        return PdfWords(path);
+        return returnprint::Render(*dm, kPit36L, id, dir.filePath("pit36l.pdf"), overprint);
     }
     // The box of the full-print page `page` named "F" + n, on the paper.
     QRectF Box(int id, int page, int n) {
@@ -291,28 +280,8 @@ TEST_F(Pit36LPrint, PdfCommandWritesTheFormOrSaysWhyNot) {
     const int id = Taxpayer();
     const int without = Filer();
     const QString out = dir.filePath("cmd.pdf");
-    const QString podatnik = QString::number(id);
-    struct Case {
-        QStringList args;
-        int code;
-    } cases[] = {
-        {{"--podatnik", podatnik, "--form", "PIT-36L"}, headless::kUsage},
-        {{"--podatnik", "999", "--form", "PIT-36L", "--out", out}, headless::kNotFound},
-        {{"--podatnik", QString::number(without), "--form", "PIT-36L", "--out", out},
-         headless::kNotFound},
-        {{"--podatnik", podatnik, "--form", "pit-36l", "--out", out, "--overprint"},
-         headless::kDone},
-    };
     dm.reset(); // the command opens the store itself
-    for (const Case &c : cases) {
-        QString error;
-        EXPECT_EQ(PrintFormToPdf(dir.path(), c.args, &error), c.code)
-            << c.args.join(' ').toStdString();
-        EXPECT_EQ(error.isEmpty(), c.code == headless::kDone) << error.toStdString();
-    }
-    const auto words = PdfWords(out);
-    EXPECT_NE(FindWord(words, "KOWALSKI", 1), nullptr);
-    EXPECT_NE(FindWord(words, "FUNDACJA", 3), nullptr);
+    returnprint::ExpectPdfCommand(dir.path(), "PIT-36L", id, without, out, 3);
 }
 
 } // namespace

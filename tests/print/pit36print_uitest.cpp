@@ -1,10 +1,9 @@
 #include "app/globals.h"
-#include "app/headless.h"
 #include "forms/pit36/pit36.h"
-#include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/pit36/pit36pages.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/print/returnprint.h"
 #include "tests/support/pdf_words.h"
 
 #include <QRectF>
@@ -12,10 +11,7 @@
 
 namespace {
 
-// A box of a full-print page (millimetres within the page's band) on the paper.
-QRectF Paper(double left, double top, double width, double height) {
-    return QRectF(10 + left, 4 + top, width, height).adjusted(-1, -1, 1, 1);
-}
+using returnprint::Paper;
 
 // The columns b to f of the income tables and the tops of the rows used here.
 constexpr double kCol[] = {51.1, 78.6, 106.1, 133.6, 161.1};
@@ -59,15 +55,7 @@ class Pit36Print : public FormsTest {
         return id;
     }
     std::vector<PdfWord> Render(int id, bool overprint) {
-        const PrintoutFactory *factory = printouts::Find(kPit36);
-        EXPECT_NE(factory, nullptr);
-        auto printout = (*factory)(*dm, PrintTarget{id, 0, 1});
-        EXPECT_NE(printout, nullptr);
-        if (!printout)
-            return {};
-        const QString path = dir.filePath("pit36.pdf");
-        EXPECT_TRUE(SavePrintoutPdf(*dm, *printout, path, overprint));
-        return PdfWords(path);
+        return returnprint::Render(*dm, kPit36, id, dir.filePath("pit36.pdf"), overprint);
     }
 };
 
@@ -172,28 +160,8 @@ TEST_F(Pit36Print, PdfCommandWritesTheFormOrSaysWhyNot) {
     const int id = Taxpayer(0);
     const int without = Couple(0, {{"Glowny", "PIT-36"}});
     const QString out = dir.filePath("cmd.pdf");
-    const QString podatnik = QString::number(id);
-    struct Case {
-        QStringList args;
-        int code;
-    } cases[] = {
-        {{"--podatnik", podatnik, "--form", "PIT-36"}, headless::kUsage},
-        {{"--podatnik", "999", "--form", "PIT-36", "--out", out}, headless::kNotFound},
-        {{"--podatnik", QString::number(without), "--form", "PIT-36", "--out", out},
-         headless::kNotFound},
-        {{"--podatnik", podatnik, "--form", "pit-36", "--out", out, "--overprint"},
-         headless::kDone},
-    };
     dm.reset(); // the command opens the store itself
-    for (const Case &c : cases) {
-        QString error;
-        EXPECT_EQ(PrintFormToPdf(dir.path(), c.args, &error), c.code)
-            << c.args.join(' ').toStdString();
-        EXPECT_EQ(error.isEmpty(), c.code == headless::kDone) << error.toStdString();
-    }
-    const auto words = PdfWords(out);
-    EXPECT_NE(FindWord(words, "KOWALSKI", 1), nullptr);
-    EXPECT_NE(FindWord(words, "FUNDACJA", 6), nullptr);
+    returnprint::ExpectPdfCommand(dir.path(), "PIT-36", id, without, out, 6);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "app/globals.h"
-#include "app/headless.h"
 #include "forms/pit38/pit38.h"
-#include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/pit38/pit38pages.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/print/returnprint.h"
 #include "tests/support/pdf_words.h"
 
 #include <QRectF>
@@ -12,10 +11,7 @@
 
 namespace {
 
-// A box of a full-print page (millimetres within the page's band) on the paper.
-QRectF Paper(double left, double top, double width, double height) {
-    return QRectF(10 + left, 4 + top, width, height).adjusted(-1, -1, 1, 1);
-}
+using returnprint::Paper;
 
 // The columns b to e of the income table and its rows; the amount column of
 // the lines of parts D and E and the tops of the lines used here.
@@ -72,15 +68,7 @@ class Pit38Print : public FormsTest {
         return id;
     }
     std::vector<PdfWord> Render(int id, bool overprint) {
-        const PrintoutFactory *factory = printouts::Find(kPit38);
-        EXPECT_NE(factory, nullptr);
-        auto printout = (*factory)(*dm, PrintTarget{id, 0, 1});
-        EXPECT_NE(printout, nullptr);
-        if (!printout)
-            return {};
-        const QString path = dir.filePath("pit38.pdf");
-        EXPECT_TRUE(SavePrintoutPdf(*dm, *printout, path, overprint));
-        return PdfWords(path);
+        return returnprint::Render(*dm, kPit38, id, dir.filePath("pit38.pdf"), overprint);
     }
 };
 
@@ -203,28 +191,8 @@ TEST_F(Pit38Print, PdfCommandWritesTheFormOrSaysWhyNot) {
     const int id = Taxpayer();
     const int without = Couple(0, {{"Glowny", "PIT-38"}});
     const QString out = dir.filePath("cmd.pdf");
-    const QString podatnik = QString::number(id);
-    struct Case {
-        QStringList args;
-        int code;
-    } cases[] = {
-        {{"--podatnik", podatnik, "--form", "PIT-38"}, headless::kUsage},
-        {{"--podatnik", "999", "--form", "PIT-38", "--out", out}, headless::kNotFound},
-        {{"--podatnik", QString::number(without), "--form", "PIT-38", "--out", out},
-         headless::kNotFound},
-        {{"--podatnik", podatnik, "--form", "pit-38", "--out", out, "--overprint"},
-         headless::kDone},
-    };
     dm.reset(); // the command opens the store itself
-    for (const Case &c : cases) {
-        QString error;
-        EXPECT_EQ(PrintFormToPdf(dir.path(), c.args, &error), c.code)
-            << c.args.join(' ').toStdString();
-        EXPECT_EQ(error.isEmpty(), c.code == headless::kDone) << error.toStdString();
-    }
-    const auto words = PdfWords(out);
-    EXPECT_NE(FindWord(words, "KOWALSKI", 1), nullptr);
-    EXPECT_NE(FindWord(words, "FUNDACJA", 2), nullptr);
+    returnprint::ExpectPdfCommand(dir.path(), "PIT-38", id, without, out, 2);
 }
 
 } // namespace
