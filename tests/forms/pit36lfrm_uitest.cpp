@@ -4,7 +4,7 @@
 #include "forms/common/krata.h"
 #include "forms/kwoty/utrata.h"
 #include "forms/pit36l/pit36lfrm.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/forms/editor_fixture.h"
 #include "tests/support/ui_driver.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 namespace {
 
-class Pit36LFrm : public FormsTest {
+class Pit36LFrm : public EditorTest<TPit36LFrm> {
   protected:
     // A PIT-36L filer with one PIT/B: a revenue share of 120 000.00 and a
     // cost share of 70 000.00.
@@ -28,25 +28,7 @@ class Pit36LFrm : public FormsTest {
                    {{"Rodz", "P"}, {"NrZal", 1}, {"P8", "Handel"}});
         return id;
     }
-    void Open(int id) {
-        frm = std::make_unique<TPit36LFrm>(*dm, id);
-        ASSERT_TRUE(frm->Loaded());
-        frm->show();
-        Activate();
-    }
-    // The window active again, as the window system makes it after a dialog.
-    void Activate() {
-        QApplication::setActiveWindow(frm.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    }
-    // Focuses the control of n (leaving the previous one) and types the text.
-    void Enter(int n, const char *text) {
-        ASSERT_TRUE(frm->JumpTo(n)) << n;
-        if (auto *e = qobject_cast<QLineEdit *>(frm->Control(n)))
-            e->setText(U(text));
-    }
     QString LabelOf(int n) { return qobject_cast<QLabel *>(frm->Control(n))->text(); }
-    std::unique_ptr<TPit36LFrm> frm;
 };
 
 TEST_F(Pit36LFrm, TypedReturnComputesAsTheStoredOne) {
@@ -98,7 +80,7 @@ TEST_F(Pit36LFrm, TypedReturnComputesAsTheStoredOne) {
     Enter(112, "Jan Nowak");
     frm->IntField(105)->setValue(2);
     frm->IntFieldExit(105);
-    frm->WstawBtn->click();          // 55 from 52
+    frm->WstawBtn->click(); // 55 from 52
     frm->PostBtn->click();
     EXPECT_EQ(frm->result(), QDialog::Accepted);
 

@@ -3,7 +3,7 @@
 #include "forms/common/editors.h"
 #include "forms/common/krata.h"
 #include "forms/pit38/pit38frm.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/forms/editor_fixture.h"
 #include "tests/support/ui_driver.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 
-class Pit38Frm : public FormsTest {
+class Pit38Frm : public EditorTest<TPit38Frm> {
   protected:
     // A PIT-38 filer with one PIT/ZG: 800.00 revenue and 300.00 costs for
     // PIT-38 (Zagranica position 32) and 35.00 tax paid abroad (its 33).
@@ -33,23 +33,6 @@ class Pit38Frm : public FormsTest {
                              {"Koszty", RawZl("300.00")}});
         return id;
     }
-    void Open(int id) {
-        frm = std::make_unique<TPit38Frm>(*dm, id);
-        ASSERT_TRUE(frm->Loaded());
-        frm->show();
-        Activate();
-    }
-    // The window active again, as the window system makes it after a dialog.
-    void Activate() {
-        QApplication::setActiveWindow(frm.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    }
-    // Focuses the control of n (leaving the previous one) and types the text.
-    void Enter(int n, const char *text) {
-        ASSERT_TRUE(frm->JumpTo(n)) << n;
-        if (auto *e = qobject_cast<QLineEdit *>(frm->Control(n)))
-            e->setText(U(text));
-    }
     // The own part of 22, 23 or 32 through the foreign-part dialog.
     void OwnPart(int n, const char *amount) {
         OnNextDialog([amount](QDialog *d) {
@@ -59,7 +42,6 @@ class Pit38Frm : public FormsTest {
         frm->Kropek(n)->click();
         Activate();
     }
-    std::unique_ptr<TPit38Frm> frm;
 };
 
 TEST_F(Pit38Frm, TypedReturnComputesAsTheStoredOne) {
