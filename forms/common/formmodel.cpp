@@ -32,7 +32,8 @@ void TFormModel::Clear() {
 
 void TFormModel::Check() {
     dm_.ClearErrors();
-    CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
+    if (def_.Options().identity.checked)
+        CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
     CheckStored();
     CheckForm();
 }

@@ -88,6 +88,8 @@ class TFormModel : public TIdentity {
     virtual void ClearDefaults() {}
     // Whether the spouse's identity is loaded and saved.
     virtual bool HasSpousePart() const { return IsJoint(); }
+    // Whether Save writes the identity back to the taxpayer row.
+    virtual bool WritesIdentity() const { return true; }
     // Whether the identity catalogue checks the spouse's NIP group and block.
     virtual bool SpouseChecked() const { return IsJoint(); }
     // Whether the spouse's NIP group is checked even when the block is not.

@@ -147,7 +147,7 @@ bool TFormModel::Save() {
         ShowWarning(MissingTaxpayerMessage(podatId_));
         return false;
     }
-    const bool identity = WriteBackIdentity(row);
+    const bool identity = !WritesIdentity() || WriteBackIdentity(row);
     if (identity && WriteFormRow())
         return true;
     saveError_ = dm_.LastError();

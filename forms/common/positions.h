@@ -146,6 +146,7 @@ struct IdentityOptions {
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
     PeselCheck pesel = PeselCheck::BirthDate;
     bool sameNipAtBoth = false; // equal NIPs reported at the spouse's NIP too
+    bool checked = true;        // false: the form checks no identity at all
 };
 
 struct FormOptions {
