@@ -75,10 +75,14 @@ TEST_F(Pit2K, SaveAndLoadGiveBackEveryValueAndTouchNoTaxpayerColumn) {
     const auto before =
         dm->Scalar("SELECT KodPoczt || '|' || Wojew FROM Podatnik WHERE PodatId=?", {id});
     auto m = Loaded(id);
+    EXPECT_EQ(m->AddressPart(kRolePodatnik, 8), "00950");
+    EXPECT_EQ(m->AddressPart(kRolePodatnik, 1), "");
     Fill(*m);
+    m->Osoba(kRolePodatnik).Nazwisko = "Inny";
     ASSERT_TRUE(m->Save());
     EXPECT_EQ(dm->Scalar("SELECT KodPoczt || '|' || Wojew FROM Podatnik WHERE PodatId=?", {id}),
               before);
+    EXPECT_EQ(Column("Podatnik", "Nazwisko", id).toString(), "Kowalski");
     EXPECT_EQ(Stored("KwKred", id).toLongLong(), RawZl("150000.01"));
     EXPECT_EQ(Stored("KwFakt", id).toLongLong(), 1);
     EXPECT_EQ(Stored("RokZak", id).toInt(), 2006);
