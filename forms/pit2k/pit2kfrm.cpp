@@ -46,8 +46,14 @@ TAmtEditCalc *AmountEdit(int n) {
     e->SetLowLimit(Money()); // a negative amount shows and counts as 0
     e->setObjectName(FieldControlName(n));
     e->setToolTip(QString::fromUtf8(kLimitHint));
-    e->setMinimumWidth(130);
+    e->setFixedWidth(140);
     return e;
+}
+
+QFormLayout *FieldForm(QWidget *box) {
+    auto *form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return form;
 }
 
 QSpinBox *YearSpin(int n) {
@@ -83,7 +89,7 @@ TPit2KFrm::TPit2KFrm(TDM &dm, int podatId, QWidget *parent) : QDialog(parent), m
 
 QWidget *TPit2KFrm::CreditGroup() {
     auto *box = new QGroupBox;
-    auto *form = new QFormLayout(box);
+    auto *form = FieldForm(box);
     RokKred = YearSpin(TPit2K::kRokKred);
     KwKred = AmountEdit(TPit2K::kKwKred);
     RokBud = YearSpin(TPit2K::kRokBud);
@@ -122,7 +128,7 @@ void TPit2KFrm::AddKind(QGridLayout *grid, int kind, const QStringList &lines) {
 
 QWidget *TPit2KFrm::ExpenseGroup() {
     auto *box = new QGroupBox;
-    auto *form = new QFormLayout(box);
+    auto *form = FieldForm(box);
     KwWydat = AmountEdit(TPit2K::kKwWydat);
     KwFakt = AmountEdit(TPit2K::kKwFakt);
     DataDekl = new TDateBox;
@@ -139,9 +145,12 @@ void TPit2KFrm::Fill() {
     RokKred->setValue(model_.Year(TPit2K::kRokKred));
     RokBud->setValue(model_.Year(TPit2K::kRokBud));
     RokZak->setValue(model_.Year(TPit2K::kRokZak));
-    KwKred->SetValue(model_.Amount(TPit2K::kKwKred));
-    KwWydat->SetValue(model_.Amount(TPit2K::kKwWydat));
-    KwFakt->SetValue(model_.Amount(TPit2K::kKwFakt));
+    for (const auto &[n, e] :
+         {std::pair{TPit2K::kKwKred, KwKred}, std::pair{TPit2K::kKwWydat, KwWydat},
+          std::pair{TPit2K::kKwFakt, KwFakt}}) {
+        e->SetValue(model_.Amount(n));
+        e->SetIsEmpty(model_.IsEmpty(n)); // never stored: blank, not 0
+    }
     for (int kind = 1; kind <= 4; ++kind)
         Rodzaj[kind - 1]->setChecked(model_.InvestmentKind(kind));
     // a statement never stored starts with today's date

@@ -80,6 +80,7 @@ TEST_F(Pit2KFrm, FilledFromTheStoredStatementWithThePartsWording) {
     EXPECT_EQ(frm->KwKred->Value(), Zl("150000.50"));
     EXPECT_EQ(frm->KwWydat->Value(), Zl("1000.00"));
     EXPECT_EQ(frm->KwFakt->Value(), Zl("999.99"));
+    EXPECT_EQ(frm->KwKred->text(), FormatAmount(Zl("150000.50"), "#,##0.00"));
     for (TAmtEditCalc *e : {frm->KwKred, frm->KwWydat, frm->KwFakt})
         EXPECT_EQ(e->toolTip(), U("Limit odliczeń wynosi 19 % wydatków"));
     EXPECT_EQ(Checked(), (std::vector<bool>{false, true, false, false}));
@@ -106,6 +107,8 @@ TEST_F(Pit2KFrm, FilledFromTheStoredStatementWithThePartsWording) {
 TEST_F(Pit2KFrm, TheDateOfFillingIsTodayOnlyForAStatementNeverStored) {
     Open();
     EXPECT_EQ(frm->DataDekl->Date(), QDate::currentDate());
+    for (TAmtEditCalc *e : {frm->KwKred, frm->KwWydat, frm->KwFakt})
+        EXPECT_EQ(e->text(), ""); // nothing stored yet: blank, not 0
     Open({{"RokKred", 2001}, {"DataDekl", QVariant()}});
     EXPECT_FALSE(frm->DataDekl->Date().isValid());
     EXPECT_EQ(frm->DataDekl->text().remove('-').remove('_').trimmed(), "");
