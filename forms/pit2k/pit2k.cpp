@@ -38,7 +38,12 @@ bool TPit2K::Load(int podatId) {
 }
 
 bool TPit2K::Save() {
-    return TFormModel::Save() && WriteDataDekl();
+    if (!TFormModel::Save())
+        return false;
+    if (WriteDataDekl())
+        return true;
+    saveError_ = dm_.LastError();
+    return false;
 }
 
 QString TPit2K::ReadKraj(int podatId) {
