@@ -197,6 +197,17 @@ TEST_F(Pit2KFrm, SaveStoresWhatWasTypedAndCancelNothing) {
     EXPECT_TRUE(Column("Pit2K", "DataDekl", id).isNull());
 }
 
+TEST_F(Pit2KFrm, ATaxpayerDeletedMeanwhileIsReportedAndNothingStored) {
+    Open();
+    frm->show();
+    TypeYear(frm->RokKred, "2006");
+    ASSERT_TRUE(dm->Exec("DELETE FROM Podatnik WHERE PodatId=?", {id}));
+    frm->PostBtn->click();
+    EXPECT_EQ(messages.Texts(), QStringList{MissingTaxpayerMessage(id)});
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(Count("Pit2K"), 0);
+}
+
 TEST_F(Pit2KFrm, TheMainWindowsButtonOpensItAndAMissingTaxpayerNot) {
     Open();
     RegisterFormEditors(*dm);
