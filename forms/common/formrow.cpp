@@ -91,6 +91,9 @@ bool TFormModel::ReadFormRow() {
         case PosKind::Text:
             texts_[p.number] = v.toString();
             break;
+        case PosKind::Date:
+            dates_[p.number] = DateFromSql(v);
+            break;
         default:
             break;
         }
@@ -229,6 +232,9 @@ QVariantList TFormModel::FormRowValues(QStringList *columns) const {
             break;
         case PosKind::Memo:
             values << memos_[p.number].join('\n');
+            break;
+        case PosKind::Date:
+            values << DateToSql(dates_[p.number]);
             break;
         default:
             values << FitColumn(def_.Table(), def_.Column(row), texts_[p.number]);
