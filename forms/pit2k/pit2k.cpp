@@ -1,7 +1,6 @@
 #include "forms/pit2k/pit2k.h"
 
 #include "app/dm.h"
-#include "forms/common/rowstore.h"
 
 TPit2K::TPit2K(TDM *dm, std::shared_ptr<TQueryCache> queries)
     : TFormModel(Pit2KDef(), dm, std::move(queries)) {
@@ -15,7 +14,6 @@ void TPit2K::Clear() {
     TFormModel::Clear();
     Osoba(kRolePodatnik) = taxpayer;
     Osoba(kRoleMalzonek) = spouse;
-    dataDekl_ = QDate();
 }
 
 bool TPit2K::Load(int podatId) {
@@ -32,18 +30,8 @@ bool TPit2K::Load(int podatId) {
     }
     BeginLoad(podatId);
     kraj_ = ReadKraj(podatId);
-    if (ReadFormRow())
-        ReadDataDekl();
+    ReadFormRow();
     return true;
-}
-
-bool TPit2K::Save() {
-    if (!TFormModel::Save())
-        return false;
-    if (WriteDataDekl())
-        return true;
-    saveError_ = dm_.LastError();
-    return false;
 }
 
 QString TPit2K::ReadKraj(int podatId) {
@@ -51,16 +39,6 @@ QString TPit2K::ReadKraj(int podatId) {
     const QString kraj = q && q->next() ? q->value(0).toString() : QString();
     queries_->Done(q);
     return kraj;
-}
-
-void TPit2K::ReadDataDekl() {
-    TStatement *q = queries_->Run("SELECT DataDekl FROM Pit2K WHERE PodatId=?", {podatId_});
-    dataDekl_ = q && q->next() ? QDate::fromString(q->value(0).toString(), Qt::ISODate) : QDate();
-    queries_->Done(q);
-}
-
-bool TPit2K::WriteDataDekl() {
-    return WriteRow(dm_, "Pit2K", {"PodatId"}, {podatId_}, {"DataDekl"}, {DateToSql(dataDekl_)});
 }
 
 void TPit2K::SetInvestmentKind(int kind, bool flag) {

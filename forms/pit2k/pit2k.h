@@ -22,9 +22,6 @@ class TPit2K : public TFormModel {
     // False when the register has no such taxpayer: the model is then empty,
     // its identification too, and Save stores nothing.
     bool Load(int podatId);
-    // Writes the row of the loaded taxpayer; false, writing nothing, when
-    // the taxpayer is missing or the store refuses.
-    bool Save();
     // Years and amounts 0, no box, no date of filling; the identification stays.
     void Clear() override;
     void Calculate() override {}
@@ -41,8 +38,8 @@ class TPit2K : public TFormModel {
     Money Amount(int n) const { return GetPole(n); }
     void SetAmount(int n, Money value);
     // Null when no date is given.
-    QDate DataDekl() const { return dataDekl_; }
-    void SetDataDekl(const QDate &date) { dataDekl_ = date; }
+    QDate DataDekl() const { return GetDate(kDataDekl); }
+    void SetDataDekl(const QDate &date) { SetDate(kDataDekl, date); }
 
     // role 1 the taxpayer, 2 the spouse. Name part 0 surname, 1 first name;
     // address part 0 country, then voivodeship to post office (9); any other
@@ -61,9 +58,6 @@ class TPit2K : public TFormModel {
 
   private:
     QString ReadKraj(int podatId);
-    void ReadDataDekl();
-    bool WriteDataDekl();
 
     QString kraj_;
-    QDate dataDekl_;
 };

@@ -54,7 +54,8 @@ std::vector<Position> Positions() {
          Kind(3, "zakup nowo wybudowanego budynku lub lokalu mieszkalnego", "Zakup"),
          Kind(4, "nadbudowa, rozbudowa lub przebudowa na cele mieszkalne", "Nadbud"),
          Amount(32, "Kwota poniesionych wydatków", "KwWydat"),
-         Amount(33, "Kwota wydatków udokumentowana fakturami VAT", "KwFakt")},
+         Amount(33, "Kwota wydatków udokumentowana fakturami VAT", "KwFakt"),
+         DateOf(34, "Data wypełnienia", "DataDekl")},
     });
 }
 

@@ -240,13 +240,14 @@ TEST_F(Pit2K, AMissingTaxpayerLeavesNothingOfThePreviousOneToSaveOrPrint) {
     EXPECT_EQ(Count("Pit2K", "PodatId=0"), 0);
 }
 
-TEST_F(Pit2K, NoFindingsAndTheYearsAndAmountsInCompute) {
+TEST_F(Pit2K, NoFindingsAndTheYearsAmountsAndDateInCompute) {
     const int id = Taxpayer({{"NIP", ""}, {"Nazwisko", ""}});
     Insert("Pit2K", {{"PodatId", id},
                      {"RokKred", 2005},
                      {"KwKred", RawZl("1234.56")},
                      {"RokZak", 1800},
-                     {"KwFakt", RawZl("7.5")}});
+                     {"KwFakt", RawZl("7.5")},
+                     {"DataDekl", "2008-03-01"}});
     auto m = Loaded(id);
     m->Check();
     EXPECT_TRUE(dm->Errors().empty());
@@ -261,6 +262,7 @@ TEST_F(Pit2K, NoFindingsAndTheYearsAndAmountsInCompute) {
         EXPECT_EQ(positions[QString::number(n)].toObject()["value"].toString(), value) << n;
     EXPECT_TRUE(positions["27"].toObject()["print"].toBool());
     EXPECT_FALSE(positions["30"].toObject()["print"].toBool());
+    EXPECT_EQ(json["dates"].toObject()["34"].toString(), "2008-03-01");
 }
 
 } // namespace
