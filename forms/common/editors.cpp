@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/globals.h"
+#include "forms/pit2k/pit2kfrm.h"
 #include "forms/pit36/pit36frm.h"
 #include "forms/pit36l/pit36lfrm.h"
 #include "forms/pit37/pit37frm.h"
@@ -56,5 +57,6 @@ void RegisterFormEditors(TDM &dm) {
         return std::make_unique<TPitZGFrm>(*d, c.podatId, c.role, c.nrZal, c.parent);
     });
     Editor(kPitM, [d](C c) { return std::make_unique<TPitMFrm>(*d, c.podatId, c.role, c.parent); });
+    Editor(kPit2K, [d](C c) { return std::make_unique<TPit2KFrm>(*d, c.podatId, c.parent); });
     Editor(kPitZ, [d](C c) { return std::make_unique<TPitZFrm>(*d, c.podatId, c.role, c.parent); });
 }

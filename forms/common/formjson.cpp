@@ -65,6 +65,20 @@ QByteArray PositionsJson(const TFormModel &m) {
     return out + "}";
 }
 
+// The date positions, "yyyy-MM-dd" or null; nothing for a form without dates.
+QByteArray DatesJson(const TFormModel &m) {
+    QByteArray out;
+    for (const Position &p : m.Def().Positions()) {
+        if (p.kind != PosKind::Date)
+            continue;
+        const QDate date = m.GetDate(p.number);
+        out += out.isEmpty() ? "{" : ", ";
+        out += "\"" + QByteArray::number(p.number) + "\": " +
+               (date.isValid() ? JsonString(date.toString(Qt::ISODate)) : QByteArray("null"));
+    }
+    return out.isEmpty() ? out : ", \"dates\": " + out + "}";
+}
+
 QByteArray ErrorsJson(const TDM &dm) {
     QByteArray out = "[";
     bool first = true;
@@ -88,6 +102,7 @@ QByteArray FormJson(const TFormModel &m, const TDM &dm, bool withNrZal, const QS
     if (withNrZal)
         out += ", \"zal\": " + QByteArray::number(m.NrZal());
     out += ", \"positions\": " + PositionsJson(m);
+    out += DatesJson(m);
     out += ", \"errors\": " + ErrorsJson(dm);
     out += ", \"summary\": " + JsonString(dm.ErrorSummary()) + "}";
     return out;

@@ -9,7 +9,8 @@ class TFormModel;
 // The JSON object of the `compute` command for a loaded and checked model:
 // the form symbol, the taxpayer, the person ("P" or "M") of a per-person
 // attachment, the attachment number of a numbered attachment, every amount position and
-// attachment count (exact value, print flag, empty flag) in ascending order, the findings of the
+// attachment count (exact value, print flag, empty flag) in ascending order, the date positions
+// ("yyyy-MM-dd" or null) of a form that has any, the findings of the
 // last Check and their summary.
 QByteArray FormJson(const TFormModel &model, const TDM &dm, bool withNrZal,
                     const QString &rodz = QString());

@@ -15,6 +15,7 @@ TFormModel::TFormModel(const FormDef &def, TDM *dm, std::shared_ptr<TQueryCache>
     boxes_.assign(def_.Positions().size(), 0);
     memos_.resize(size);
     texts_.resize(size);
+    dates_.resize(size);
 }
 
 void TFormModel::Clear() {
@@ -26,13 +27,15 @@ void TFormModel::Clear() {
     std::fill(boxes_.begin(), boxes_.end(), 0);
     std::fill(memos_.begin(), memos_.end(), QStringList());
     std::fill(texts_.begin(), texts_.end(), QString());
+    std::fill(dates_.begin(), dates_.end(), QDate());
     storedFindings_.clear();
     ClearDefaults();
 }
 
 void TFormModel::Check() {
     dm_.ClearErrors();
-    CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
+    if (def_.Options().identity.checked)
+        CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
     CheckStored();
     CheckForm();
 }

@@ -7,6 +7,7 @@
 #include "forms/common/querycache.h"
 #include "forms/common/taxpayerrow.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -75,6 +76,9 @@ class TFormModel : public TIdentity {
     const QStringList &Memo(int n) const { return memos_[Slot(n)]; }
     QString &Text(int n) { return texts_[Slot(n)]; }
     const QString &Text(int n) const { return texts_[Slot(n)]; }
+    // A date position; an invalid date is no date (stored as NULL).
+    QDate GetDate(int n) const { return dates_[Slot(n)]; }
+    void SetDate(int n, const QDate &date) { dates_[Slot(n)] = date; }
 
   protected:
     // Load steps: locate the taxpayer (warning and false when missing), Clear,
@@ -88,6 +92,8 @@ class TFormModel : public TIdentity {
     virtual void ClearDefaults() {}
     // Whether the spouse's identity is loaded and saved.
     virtual bool HasSpousePart() const { return IsJoint(); }
+    // Whether Save writes the identity back to the taxpayer row.
+    virtual bool WritesIdentity() const { return true; }
     // Whether the identity catalogue checks the spouse's NIP group and block.
     virtual bool SpouseChecked() const { return IsJoint(); }
     // Whether the spouse's NIP group is checked even when the block is not.
@@ -160,6 +166,7 @@ class TFormModel : public TIdentity {
     std::vector<char> boxes_; // by row of the position table
     std::vector<QStringList> memos_;
     std::vector<QString> texts_;
+    std::vector<QDate> dates_;
     // Stored values that Load could not take: position and finding, for Check.
     std::vector<std::pair<int, const char *>> storedFindings_;
 };

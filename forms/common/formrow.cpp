@@ -91,6 +91,9 @@ bool TFormModel::ReadFormRow() {
         case PosKind::Text:
             texts_[p.number] = v.toString();
             break;
+        case PosKind::Date:
+            dates_[p.number] = DateFromSql(v);
+            break;
         default:
             break;
         }
@@ -147,7 +150,7 @@ bool TFormModel::Save() {
         ShowWarning(MissingTaxpayerMessage(podatId_));
         return false;
     }
-    const bool identity = WriteBackIdentity(row);
+    const bool identity = !WritesIdentity() || WriteBackIdentity(row);
     if (identity && WriteFormRow())
         return true;
     saveError_ = dm_.LastError();
@@ -229,6 +232,9 @@ QVariantList TFormModel::FormRowValues(QStringList *columns) const {
             break;
         case PosKind::Memo:
             values << memos_[p.number].join('\n');
+            break;
+        case PosKind::Date:
+            values << DateToSql(dates_[p.number]);
             break;
         default:
             values << FitColumn(def_.Table(), def_.Column(row), texts_[p.number]);

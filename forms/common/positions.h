@@ -22,6 +22,7 @@ enum class PosKind : std::uint8_t {
     Memo,     // lines of text
     Text,     // one line of text
     Count,    // an attachment count taken from the taxpayer row
+    Date,     // a date; stored as yyyy-MM-dd, NULL when not given
 };
 
 // The largest whole number a Number position holds (the forms' two-digit boxes),
@@ -87,7 +88,7 @@ struct Position {
     }
     bool IsStored() const {
         return kind == PosKind::Input || kind == PosKind::Number || kind == PosKind::Box ||
-               kind == PosKind::Memo || kind == PosKind::Text ||
+               kind == PosKind::Memo || kind == PosKind::Text || kind == PosKind::Date ||
                (kind == PosKind::Derived && Has(kStored));
     }
     bool Has(PosFlag f) const { return (flags & f) != 0; }
@@ -119,6 +120,9 @@ constexpr Position MemoOf(int n, const char *caption, const char *column = nullp
 constexpr Position TextOf(int n, const char *caption, const char *column = nullptr) {
     return {n, PosKind::Text, PrintRule::None, 0, caption, column, IdField::None, 0};
 }
+constexpr Position DateOf(int n, const char *caption, const char *column = nullptr) {
+    return {n, PosKind::Date, PrintRule::None, 0, caption, column, IdField::None, 0};
+}
 constexpr Position CountOf(int n, const char *caption) {
     return {n, PosKind::Count, PrintRule::Custom, 0, caption, nullptr, IdField::None, 0};
 }
@@ -146,6 +150,7 @@ struct IdentityOptions {
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
     PeselCheck pesel = PeselCheck::BirthDate;
     bool sameNipAtBoth = false; // equal NIPs reported at the spouse's NIP too
+    bool checked = true;        // false: the form checks no identity at all
 };
 
 struct FormOptions {

@@ -39,3 +39,9 @@ QVariant DateToSql(const QDate &date) {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate))
                           : QVariant(QMetaType(QMetaType::QString));
 }
+
+QDate DateFromSql(const QVariant &value) {
+    if (value.isNull() || value.typeId() != QMetaType::QString)
+        return {};
+    return QDate::fromString(value.toString(), Qt::ISODate);
+}

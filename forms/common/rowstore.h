@@ -20,3 +20,5 @@ QString FitColumn(const QString &table, const QString &column, const QString &te
 int TextColumnLength(const QString &table, const QString &column);
 // A date as stored: yyyy-MM-dd, NULL when not given.
 QVariant DateToSql(const QDate &date);
+// A stored date: NULL, or anything but a yyyy-MM-dd of a real day, is no date.
+QDate DateFromSql(const QVariant &value);

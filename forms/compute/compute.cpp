@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
+#include "forms/pit2k/pit2k.h"
 #include "forms/pit36/pit36.h"
 #include "forms/pit36l/pit36l.h"
 #include "forms/pit37/pit37.h"
@@ -93,6 +94,12 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT-36L", false,
          [](TDM &dm, const Request &r) {
              auto m = std::make_unique<TPit36L>(&dm);
+             const bool loaded = m->Load(r.podatId);
+             return Loaded(std::move(m), loaded);
+         }},
+        {"PIT-2K", false,
+         [](TDM &dm, const Request &r) {
+             auto m = std::make_unique<TPit2K>(&dm);
              const bool loaded = m->Load(r.podatId);
              return Loaded(std::move(m), loaded);
          }},
