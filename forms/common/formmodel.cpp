@@ -34,7 +34,8 @@ void TFormModel::Clear() {
 
 void TFormModel::Check() {
     dm_.ClearErrors();
-    CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
+    if (def_.Options().identity.catalogue)
+        CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
     CheckStored();
     CheckForm();
 }

@@ -60,6 +60,7 @@ enum class IdField : std::uint8_t {
     Imie,
     DataUr,
     Pesel,
+    Kraj,
     Wojew,
     Powiat,
     Gmina,
@@ -150,6 +151,7 @@ struct IdentityOptions {
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
     PeselCheck pesel = PeselCheck::BirthDate;
     bool sameNipAtBoth = false; // equal NIPs reported at the spouse's NIP too
+    bool catalogue = true;      // false: the form checks its identity itself
 };
 
 struct FormOptions {

@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
+#include "forms/nip3/nip3.h"
 #include "forms/pit36/pit36.h"
 #include "forms/pit36l/pit36l.h"
 #include "forms/pit37/pit37.h"
@@ -100,6 +101,7 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT/ZG", true, PersonLoader<TPitZG>(), true},
         {"PIT/M", false, PersonLoader<TPitM>(), true},
         {"PIT/Z", false, PersonLoader<TPitZ>(), true},
+        {"NIP-3", false, PersonLoader<TNip3>(), true},
     };
     return forms;
 }
