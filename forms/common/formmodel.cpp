@@ -34,7 +34,7 @@ void TFormModel::Clear() {
 
 void TFormModel::Check() {
     dm_.ClearErrors();
-    if (def_.Options().identity.checked)
+    if (def_.Options().identity.catalogue)
         CheckIdentity(dm_, *queries_, *this, def_, SpouseChecked(), SpouseNipChecked());
     CheckStored();
     CheckForm();

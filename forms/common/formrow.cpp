@@ -11,7 +11,8 @@ namespace {
 // The fields without a setter first, so that an address completion sees the
 // post office as stored.
 constexpr IdField kPlainFields[] = {IdField::Nazwisko, IdField::Imie,  IdField::Ulica,
-                                    IdField::Posesja,  IdField::Lokal, IdField::Poczta};
+                                    IdField::Posesja,  IdField::Lokal, IdField::Poczta,
+                                    IdField::Kraj};
 constexpr IdField kSetterFields[] = {IdField::NIP,    IdField::DataUr,  IdField::Pesel,
                                      IdField::Wojew,  IdField::Powiat,  IdField::Gmina,
                                      IdField::Miasto, IdField::KodPoczt};

@@ -6,7 +6,7 @@
 namespace {
 
 const char *const kColumns[kIdFieldCount] = {
-    "",      "NIP",   "Nazwisko", "Imie",  "DataUr", "Pesel",    "Wojew",  "Powiat",
+    "",      "NIP",   "Nazwisko", "Imie",  "DataUr", "Pesel",    "Kraj",   "Wojew",   "Powiat",
     "Gmina", "Ulica", "Posesja",  "Lokal", "Miasto", "KodPoczt", "Poczta", "UrzadId",
 };
 
@@ -37,6 +37,8 @@ QString *TOsoba::TextField(IdField f) {
         return &Imie;
     case IdField::Pesel:
         return &Pesel;
+    case IdField::Kraj:
+        return &Kraj;
     case IdField::Wojew:
         return &Wojew;
     case IdField::Powiat:

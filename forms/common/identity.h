@@ -17,7 +17,7 @@ enum Role : int { kRolePodatnik = 1, kRoleMalzonek = 2 };
 struct TOsoba {
     QString NIP, Nazwisko, Imie;
     QDate DataUr; // null when not given
-    QString Pesel, Wojew, Powiat, Gmina, Ulica, Posesja, Lokal, Miasto, KodPoczt, Poczta;
+    QString Pesel, Kraj, Wojew, Powiat, Gmina, Ulica, Posesja, Lokal, Miasto, KodPoczt, Poczta;
     FieldHint HintNIP, HintDataUr, HintPesel, HintWojew, HintKodPoczt;
 
     // The text of a field (a birth date as yyyy-MM-dd, empty when not given).

@@ -60,6 +60,7 @@ enum class IdField : std::uint8_t {
     Imie,
     DataUr,
     Pesel,
+    Kraj,
     Wojew,
     Powiat,
     Gmina,
@@ -150,7 +151,8 @@ struct IdentityOptions {
     bool shortTexts = false;          // "NIP nie podany" instead of "NIP podatnika nie podany"
     PeselCheck pesel = PeselCheck::BirthDate;
     bool sameNipAtBoth = false; // equal NIPs reported at the spouse's NIP too
-    bool checked = true;        // false: the form checks no identity at all
+    bool catalogue = true;      // false: the form runs no identity catalogue (it checks
+                                // what it must itself)
 };
 
 struct FormOptions {

@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
+#include "forms/nip3/nip3.h"
 #include "forms/pit2k/pit2k.h"
 #include "forms/pit36/pit36.h"
 #include "forms/pit36l/pit36l.h"
@@ -107,6 +108,7 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT/ZG", true, PersonLoader<TPitZG>(), true},
         {"PIT/M", false, PersonLoader<TPitM>(), true},
         {"PIT/Z", false, PersonLoader<TPitZ>(), true},
+        {"NIP-3", false, PersonLoader<TNip3>(), true},
     };
     return forms;
 }

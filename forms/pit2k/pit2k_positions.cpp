@@ -62,6 +62,6 @@ std::vector<Position> Positions() {
 } // namespace
 
 const FormDef &Pit2KDef() {
-    static const FormDef def(kPit2K, "Pit2K", {1}, Positions(), {"GetPole", {.checked = false}});
+    static const FormDef def(kPit2K, "Pit2K", {1}, Positions(), {"GetPole", {.catalogue = false}});
     return def;
 }
