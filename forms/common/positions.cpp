@@ -1,32 +1,40 @@
 #include "forms/common/positions.h"
+#include "forms/common/identityblocks.h"
 
 #include "app/globals.h"
 #include "app/schema.h"
 
 #include <algorithm>
 
-std::vector<Position> NameBlock(int first, std::uint8_t flags) {
+std::vector<Position> NameAndBirth(int first, std::uint8_t flags) {
     return {
         Ident(first, IdField::Nazwisko, "Nazwisko", flags),
         Ident(first + 1, IdField::Imie, "Pierwsze imię", flags),
         Ident(first + 2, IdField::DataUr, "Data urodzenia", flags),
-        Ident(first + 3, IdField::Pesel, "Numer PESEL", flags),
     };
 }
 
+std::vector<Position> AddressBlock(int first, std::uint8_t flags) {
+    return {
+        Ident(first, IdField::Wojew, "Województwo", flags),
+        Ident(first + 1, IdField::Powiat, "Powiat", flags),
+        Ident(first + 2, IdField::Gmina, "Gmina", flags),
+        Ident(first + 3, IdField::Ulica, "Ulica", flags),
+        Ident(first + 4, IdField::Posesja, "Nr domu", flags),
+        Ident(first + 5, IdField::Lokal, "Nr lokalu", flags),
+        Ident(first + 6, IdField::Miasto, "Miejscowość", flags),
+        Ident(first + 7, IdField::KodPoczt, "Kod pocztowy", flags),
+        Ident(first + 8, IdField::Poczta, "Poczta", flags),
+    };
+}
+
+std::vector<Position> NameBlock(int first, std::uint8_t flags) {
+    return Joined(
+        {NameAndBirth(first, flags), {Ident(first + 3, IdField::Pesel, "Numer PESEL", flags)}});
+}
+
 std::vector<Position> PersonBlock(int first, std::uint8_t flags) {
-    return Joined({NameBlock(first, flags),
-                   {
-                       Ident(first + 4, IdField::Wojew, "Województwo", flags),
-                       Ident(first + 5, IdField::Powiat, "Powiat", flags),
-                       Ident(first + 6, IdField::Gmina, "Gmina", flags),
-                       Ident(first + 7, IdField::Ulica, "Ulica", flags),
-                       Ident(first + 8, IdField::Posesja, "Nr domu", flags),
-                       Ident(first + 9, IdField::Lokal, "Nr lokalu", flags),
-                       Ident(first + 10, IdField::Miasto, "Miejscowość", flags),
-                       Ident(first + 11, IdField::KodPoczt, "Kod pocztowy", flags),
-                       Ident(first + 12, IdField::Poczta, "Poczta", flags),
-                   }});
+    return Joined({NameBlock(first, flags), AddressBlock(first + 4, flags)});
 }
 
 std::vector<Position> Joined(std::initializer_list<std::vector<Position>> parts) {

@@ -2,29 +2,9 @@
 // (part A) and of the spouse (part B), then the investment (part C).
 #include "forms/pit2k/pit2k.h"
 
+#include "forms/common/identityblocks.h"
+
 namespace {
-
-// The address of a person from voivodeship to post office at `first`; the
-// country is no position of its own.
-std::vector<Position> Address(int first, std::uint8_t flags) {
-    return {
-        Ident(first, IdField::Wojew, "Województwo", flags),
-        Ident(first + 1, IdField::Powiat, "Powiat", flags),
-        Ident(first + 2, IdField::Gmina, "Gmina", flags),
-        Ident(first + 3, IdField::Ulica, "Ulica", flags),
-        Ident(first + 4, IdField::Posesja, "Nr domu", flags),
-        Ident(first + 5, IdField::Lokal, "Nr lokalu", flags),
-        Ident(first + 6, IdField::Miasto, "Miejscowość", flags),
-        Ident(first + 7, IdField::KodPoczt, "Kod pocztowy", flags),
-        Ident(first + 8, IdField::Poczta, "Poczta", flags),
-    };
-}
-
-std::vector<Position> Names(int first, std::uint8_t flags) {
-    return {Ident(first, IdField::Nazwisko, "Nazwisko", flags),
-            Ident(first + 1, IdField::Imie, "Pierwsze imię", flags),
-            Ident(first + 2, IdField::DataUr, "Data urodzenia", flags)};
-}
 
 constexpr Position Year(int n, const char *caption, const char *column) {
     return {n, PosKind::Number, PrintRule::Custom, kYear, caption, column, IdField::None, 0};
@@ -42,10 +22,10 @@ std::vector<Position> Positions() {
     return Joined({
         {Ident(1, IdField::NIP, "Numer Identyfikacji Podatkowej podatnika"),
          Ident(2, IdField::NIP, "Numer Identyfikacji Podatkowej małżonka", kSpouse)},
-        Names(3, 0),
-        Address(6, 0),
-        Names(15, kSpouse),
-        Address(18, kSpouse),
+        NameAndBirth(3),
+        AddressBlock(6),
+        NameAndBirth(15, kSpouse),
+        AddressBlock(18, kSpouse),
         {Year(27, "Rok, w którym uzyskano kredyt", "RokKred"),
          Amount(28, "Kwota uzyskanego kredytu", "KwKred"),
          Year(29, "Rok rozpoczęcia budowy", "RokBud"), Year(30, "Rok zakończenia budowy", "RokZak"),
