@@ -64,8 +64,20 @@ bool PitCanvas::FitFont(const QString &text, int width, int height) {
 
 void PitCanvas::DrawTextClipped(int x, int y, const QString &text, const QColor &color,
                                 const QRect &clip) {
+    // Characters that do not wholly fit are left out, not only hidden: the
+    // text of a PDF (searched, copied) then keeps to the box as well.
+    const QFontMetrics metrics(font_, painter_.device());
+    const int left = clip.left(), right = clip.right() + 1;
+    qsizetype from = 0, to = text.size();
+    if (x < left || x + metrics.horizontalAdvance(text) > right) {
+        auto start = [&](qsizetype i) { return x + metrics.horizontalAdvance(text.left(i)); };
+        while (from < to && start(from) < left)
+            ++from;
+        while (to > from && start(to) > right)
+            --to;
+    }
     painter_.save();
     painter_.setClipRect(clip, Qt::IntersectClip);
-    DrawText(x, y, text, color);
+    DrawText(x + metrics.horizontalAdvance(text.left(from)), y, text.mid(from, to - from), color);
     painter_.restore();
 }

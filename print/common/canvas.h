@@ -33,7 +33,8 @@ class PitCanvas {
     // Shrinks the current font until the text is at most width wide and, when
     // height is above 0, a line at most height high; false if it still is not.
     bool FitFont(const QString &text, int width, int height = 0);
-    // Text with its top at y, cut off outside clip.
+    // Text with its top at y, cut off outside clip: the characters that do not
+    // wholly fit are left out.
     void DrawTextClipped(int x, int y, const QString &text, const QColor &color, const QRect &clip);
 
     // Drawing operations; a recording canvas overrides them to keep a log.

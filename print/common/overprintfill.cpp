@@ -104,6 +104,45 @@ void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int 
     items.push_back({n, BoxX(page, comb, 1.5), page.MarginTop + comb.Top + 0.4, Year(year)});
 }
 
+// The top of a value written in a comb: on the comb's cells, as in full print.
+double CombY(const TPitPage &page, const TQRCustomPit &comb) {
+    return page.MarginTop + comb.Top + 0.4;
+}
+
+void DateIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QDate &date) {
+    const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
+    items.push_back({n, BoxX(page, comb, 0.6), CombY(page, comb),
+                     [date](TPrn &prn, int x, int y) { prn.PrintDate(x, y, date); }});
+}
+
+void CombIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text) {
+    const auto &comb = static_cast<const TQRPlotek &>(*page.Find("F" + QString::number(n)));
+    const double cell = comb.Width / comb.Ilosc();
+    items.push_back({n, BoxX(page, comb, 0), CombY(page, comb),
+                     [text, cell](TPrn &prn, int x, int y) { prn.PrintComb(x, y, text, cell); }});
+}
+
+void NipIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &nip) {
+    const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
+    items.push_back({n, BoxX(page, comb, 3.5), CombY(page, comb), Nip(nip)});
+}
+
+void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first, const TOsoba &o,
+              bool address, bool pesel) {
+    TextIn(items, page, first, o.Nazwisko);
+    TextIn(items, page, first + 1, o.Imie);
+    DateIn(items, page, first + 2, o.DataUr);
+    if (pesel)
+        CombIn(items, page, first + 3, o.Pesel);
+    if (!address)
+        return;
+    const QString texts[] = {o.Wojew, o.Powiat, o.Gmina,    o.Ulica, o.Posesja,
+                             o.Lokal, o.Miasto, o.KodPoczt, o.Poczta};
+    int n = first + (pesel ? 4 : 3);
+    for (const QString &text : texts)
+        TextIn(items, page, n++, text);
+}
+
 void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip) {
     items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
                          prn.PrintNip(x, std::max(0, y), nip); // never above the paper

@@ -55,6 +55,16 @@ void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QStri
             bool set);
 // A year in the comb "F" + n.
 void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year);
+// A date in the date comb "F" + n; nothing for no date.
+void DateIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QDate &date);
+// A text one character a cell in the comb "F" + n (a TQRPlotek).
+void CombIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text);
+// A NIP written with dashes, its ten digits in the NIP comb "F" + n.
+void NipIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &nip);
+// A person in the boxes that pagefill::PersonBoxes made from `first`, each
+// text kept to the room of its box.
+void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first,
+              const TOsoba &person, bool address, bool pesel = true);
 // The taxpayer's NIP 1 at its place at the top of page 1.
 void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip);
 // Page 1's head of a one-person return: the NIP 1, the year 4, the office 5,

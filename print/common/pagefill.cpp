@@ -195,17 +195,20 @@ void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
     page.Add<TQRNIP>(combLeft, 11.6, 57.7, 4.8, "F" + QString::number(n));
 }
 
-void PersonBoxes(TPitPage &page, int first, double top, bool address) {
+void PersonBoxes(TPitPage &page, int first, double top, bool address, bool pesel) {
     const QString f = "F";
     TextBox(page, 7.1, top, 91.5, 8.6, Caption(first, "Nazwisko"))->Name =
         f + QString::number(first);
     TextBox(page, 98.3, top, 91.5, 8.8, Caption(first + 1, "Pierwsze imię"))->Name =
         f + QString::number(first + 1);
-    page.AddCaptionBox(7.1, top + 8.3, 91.5, 8.8,
+    page.AddCaptionBox(7.1, top + 8.3, pesel ? 91.5 : 183.0, 8.8,
                        Caption(first + 2, "Data urodzenia (dzień-miesiąc-rok)"), false);
     page.Add<TQRDate>(49.2, top + 11.7, 47.8, 4.4, f + QString::number(first + 2));
-    page.AddCaptionBox(98.3, top + 8.3, 91.5, 8.8, Caption(first + 3, "PESEL"), false);
-    page.Add<TQRPlotek>(127.0, top + 11.0, 60.9, 5.1, f + QString::number(first + 3))->SetIlosc(11);
+    if (pesel) {
+        page.AddCaptionBox(98.3, top + 8.3, 91.5, 8.8, Caption(first + 3, "PESEL"), false);
+        page.Add<TQRPlotek>(127.0, top + 11.0, 60.9, 5.1, f + QString::number(first + 3))
+            ->SetIlosc(11);
+    }
     if (!address)
         return;
     struct Cell {
@@ -220,7 +223,7 @@ void PersonBoxes(TPitPage &page, int first, double top, bool address) {
         {7.1, 78.3, "Miejscowość", taLeftJustify, 4}, {84.9, 32.0, "Kod pocztowy", taCenter, 4},
         {116.0, 74.1, "Poczta", taLeftJustify, 4},
     };
-    int n = first + 4;
+    int n = first + (pesel ? 4 : 3);
     for (const Cell &c : cells) {
         TextBox(page, c.left, top + kRowTops[c.row], c.width, 8.6, Caption(n, c.caption), c.align)
             ->Name = f + QString::number(n);
@@ -228,20 +231,24 @@ void PersonBoxes(TPitPage &page, int first, double top, bool address) {
     }
 }
 
-void FillPerson(const TPitPage &page, int first, const TOsoba &o, bool shown, bool address) {
+void FillPerson(const TPitPage &page, int first, const TOsoba &o, bool shown, bool address,
+                bool pesel) {
     auto name = [&](int n) { return "F" + QString::number(n); };
     SetText(page, first, shown ? Upper(o.Nazwisko) : QString());
     SetText(page, first + 1, shown ? Upper(o.Imie) : QString());
     static_cast<TQRDate *>(page.Find(name(first + 2)))->Date = shown ? o.DataUr : QDate();
-    static_cast<TQRPlotek *>(page.Find(name(first + 3)))->Text = shown ? Upper(o.Pesel) : QString();
+    if (pesel)
+        static_cast<TQRPlotek *>(page.Find(name(first + 3)))->Text =
+            shown ? Upper(o.Pesel) : QString();
     if (!address)
         return;
+    const int addressFirst = first + (pesel ? 4 : 3);
     const QString texts[] = {o.Wojew, o.Powiat, o.Gmina,    o.Ulica, o.Posesja,
                              o.Lokal, o.Miasto, o.KodPoczt, o.Poczta};
     for (int i = 0; i < 9; ++i) {
         // the postal code is printed as stored, every other text upper-cased
         const QString text = i == 7 ? texts[i] : Upper(texts[i]);
-        SetText(page, first + 4 + i, shown ? text : QString());
+        SetText(page, addressFirst + i, shown ? text : QString());
     }
 }
 

@@ -75,10 +75,13 @@ void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
 // The boxes of one person from position `first`: surname, first name, birth
 // date and PESEL in two rows from `top`, and with the address the nine boxes
 // of three more rows (voivodeship … post office). Each is named "F" + position.
-void PersonBoxes(TPitPage &page, int first, double top, bool address);
+// A form without the PESEL has the birth date across the second row and its
+// address from first + 3.
+void PersonBoxes(TPitPage &page, int first, double top, bool address, bool pesel = true);
 // The person's data upper-cased (the postal code as stored) into the boxes
 // that PersonBoxes made; all empty when the person is not shown.
-void FillPerson(const TPitPage &page, int first, const TOsoba &person, bool shown, bool address);
+void FillPerson(const TPitPage &page, int first, const TOsoba &person, bool shown, bool address,
+                bool pesel = true);
 // The text box named "F" + n gets the text.
 void SetText(const TPitPage &page, int n, const QString &text);
 // A footer drawn with labels, for the forms whose footer has no kind of its

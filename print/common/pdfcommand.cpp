@@ -5,6 +5,8 @@
 #include "app/headless.h"
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
+#include "print/nip3/nip3pages.h"
+#include "print/pit2k/pit2kpages.h"
 #include "print/pit36/pit36pages.h"
 #include "print/pit36l/pit36lpages.h"
 #include "print/pit37/pit37pages.h"
@@ -70,6 +72,8 @@ void RegisterPrintCommands() {
     RegisterPitMPrintout();
     RegisterPitZPrintout();
     RegisterPitBPrintout();
+    RegisterPit2KPrintout();
+    RegisterNip3Printout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;
         const int code = PrintFormToPdf(folder, args, &error);

@@ -19,6 +19,10 @@ std::vector<TPitPage *> FormPrintout::Pages() const {
     return out;
 }
 
+int FormPrintout::OverprintPageCount() const {
+    return overprintPages > 0 ? overprintPages : int(pages.size());
+}
+
 namespace printouts {
 
 namespace {
@@ -64,7 +68,7 @@ bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool 
     return report::WritePdf(
         path, printout.title,
         [&](QPdfWriter &writer, QPainter &painter) {
-            for (int page = 1; page <= int(printout.pages.size()); ++page) {
+            for (int page = 1; page <= printout.OverprintPageCount(); ++page) {
                 if (page > 1)
                     writer.newPage();
                 PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());

@@ -18,8 +18,19 @@ struct FormPrintout {
     QString title; // the form's symbol, the print job's name
     std::vector<std::unique_ptr<TPitPage>> pages;
     std::function<OverprintPage(int page)> overprint;
+    // How many pages the overprint has (0: as many as the full print).
+    int overprintPages = 0;
+    // Whether the full print goes on both sides of the sheet (long edge).
+    bool duplex = false;
 
     std::vector<TPitPage *> Pages() const;
+    int OverprintPageCount() const;
+};
+
+// What sets a form's printout apart from the usual one.
+struct PrintoutOptions {
+    int overprintPages = 0; // 0: one overprint page per full page
+    bool duplex = false;
 };
 
 // Which form to print: the taxpayer, the person (0 taxpayer, 1 spouse) and
@@ -60,7 +71,8 @@ bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool 
 template <class Model, class... Pages>
 void RegisterModelPrintout(int formCode, const QString &title,
                            std::function<bool(Model &, TDM &, const PrintTarget &)> load,
-                           OverprintPage (*overprint)(const Model &, int)) {
+                           OverprintPage (*overprint)(const Model &, int),
+                           PrintoutOptions options = {}) {
     struct Owned : FormPrintout {
         explicit Owned(TDM &dm) : model(&dm) {}
         Model model; // the pages read it for as long as the printout lives
@@ -73,6 +85,8 @@ void RegisterModelPrintout(int formCode, const QString &title,
                 return nullptr;
             printout->formCode = formCode;
             printout->title = title;
+            printout->overprintPages = options.overprintPages;
+            printout->duplex = options.duplex;
             const Model &model = printout->model;
             (printout->pages.push_back(std::make_unique<Pages>(model)), ...);
             printout->overprint = [&model, overprint](int page) { return overprint(model, page); };

@@ -50,7 +50,7 @@ bool CanPrint(const QPrinter &printer) {
 void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *parent) {
     switch (mode) {
     case PrintMode::Preview:
-        report::Preview(printout.Pages(), parent, printout.title);
+        report::Preview(printout.Pages(), parent, printout.title, printout.duplex);
         return;
     case PrintMode::Print:
         if (QPrinterInfo::availablePrinters().isEmpty())
@@ -58,7 +58,7 @@ void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *paren
                                 "Formularz można zapisać do pliku PDF: w oknie podglądu "
                                 "wybierz drukowanie i drukarkę \"Drukuj do "
                                 "pliku (PDF)\"."));
-        else if (!report::Print(printout.Pages(), printout.title))
+        else if (!report::Print(printout.Pages(), printout.title, printout.duplex))
             ShowError(Failed(printout.title));
         return;
     case PrintMode::Overprint:

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "print/common/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,6 +130,16 @@ void TPrn::PrintSpaced(int x, int y, const QString &text) {
     const QString t = Converted(text);
     for (int i = 0; i < t.size(); ++i)
         canvas_.DrawText(x + MmToDotsX(i * 58.0 / 11), y, QString(t[i]), Qt::black);
+}
+
+void TPrn::PrintComb(int x, int y, const QString &text, double cellMm) {
+    const QString t = Converted(text);
+    const int cell = MmToDotsX(cellMm);
+    for (int i = 0; i < t.size(); ++i) {
+        const QString c(t[i]);
+        const int inset = std::max(0, (cell - canvas_.TextWidth(c)) / 2);
+        canvas_.DrawText(x + MmToDotsX(i * cellMm) + inset, y, c, Qt::black);
+    }
 }
 
 void TPrn::PrintAmount(int x, int y, Money value, bool wholeZloty) {

@@ -35,6 +35,9 @@ class TPrn {
     void PrintCells5(int x, int y, const QString &text);
     void PrintSpaced13(int x, int y, const QString &text);
     void PrintSpaced(int x, int y, const QString &text);
+    // Every converted character centred in its cell of a comb from x whose
+    // cells are cellMm wide.
+    void PrintComb(int x, int y, const QString &text, double cellMm);
     // Amounts right-aligned at x: with grosze, or in whole zlotys.
     void PrintAmount(int x, int y, Money value, bool wholeZloty);
 

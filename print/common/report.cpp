@@ -87,11 +87,18 @@ bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QS
         error);
 }
 
-void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title) {
-    Prepare(pages);
-    QPrinter printer(QPrinter::HighResolution);
+void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex) {
     printer.setDocName(title);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setCopyCount(1);
+    printer.setDuplex(duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+}
+
+void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
+             bool duplex) {
+    Prepare(pages);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, title, duplex);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) {
@@ -102,12 +109,10 @@ void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QStrin
     dialog.exec();
 }
 
-bool Print(const std::vector<TPitPage *> &pages, const QString &title) {
+bool Print(const std::vector<TPitPage *> &pages, const QString &title, bool duplex) {
     Prepare(pages);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setCopyCount(1);
+    SetUpPrinter(printer, title, duplex);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

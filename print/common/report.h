@@ -7,6 +7,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
+class QPrinter;
 class QWidget;
 class TPitPage;
 
@@ -25,8 +26,12 @@ bool WritePdf(const QString &path, const QString &title,
 // Writes the pages to a PDF file; false (and why) when the file cannot be written.
 bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title = {},
              QString *error = nullptr);
-void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title);
+// The printer of a full print: A4, one copy, the job named title; a form
+// printed on both sides of the sheet asks for long-edge duplex.
+void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex);
+void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
+             bool duplex = false);
 // Prints on the current printer, one copy, without a dialog.
-bool Print(const std::vector<TPitPage *> &pages, const QString &title);
+bool Print(const std::vector<TPitPage *> &pages, const QString &title, bool duplex = false);
 
 } // namespace report
