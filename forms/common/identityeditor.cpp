@@ -3,7 +3,10 @@
 #include "app/datebox.h"
 #include "app/dm.h"
 #include "forms/common/formeditor.h"
+#include "forms/common/positions.h"
+#include "taxpayers/biuro.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -84,4 +87,70 @@ void FillToday(TFormEditor &editor, int n) {
         e->SetDate(QDate::currentDate());
         editor.DateFieldExit(n);
     }
+}
+
+void FillOfficeNipAndName(TFormEditor &editor, TDM &dm, int nip, int name) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    FillText(editor, nip, TenNipDigits(biuro.NIP));
+    FillText(editor, name, biuro.Nazwa.trimmed());
+}
+
+void FillOfficeAddress(TFormEditor &editor, TDM &dm, int first) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    const QString address[] = {biuro.Kraj,     biuro.Wojew,   biuro.Powiat, biuro.Gmina,
+                               biuro.Ulica,    biuro.Posesja, biuro.Lokal,  biuro.Miasto,
+                               biuro.KodPoczt, biuro.Poczta};
+    for (int i = 0; i < 10; ++i)
+        FillText(editor, first + i, address[i].trimmed());
+}
+
+void FillRepresentative(TFormEditor &editor, TDM &dm, int first) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    FillText(editor, first, biuro.RepImie.trimmed());
+    FillText(editor, first + 1, biuro.RepNazwisko.trimmed());
+    FillText(editor, first + 2, TenNipDigits(biuro.RepNIP));
+    FillText(editor, first + 3, biuro.RepAdresKor.trimmed());
+}
+
+QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
+    QLineEdit *e = nullptr;
+    if (p.kind == PosKind::Identity && p.field == IdField::NIP) {
+        e = new QLineEdit;
+        e->setMaxLength(13);
+    } else if (const int digits = Digits(p.number); digits > 0) {
+        e = DigitsEdit(digits);
+    }
+    if (e)
+        e->installEventFilter(this);
+    return e;
+}
+
+void TIdentityFormEditor::TextFieldExit(int n) {
+    auto *e = qobject_cast<QLineEdit *>(Control(n));
+    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, e->text()))
+        RefreshIdentity();
+    else
+        TFormEditor::TextFieldExit(n);
+}
+
+void TIdentityFormEditor::DateFieldExit(int n) {
+    auto *e = qobject_cast<TDateBox *>(Control(n));
+    if (e && SetDateOf(n, e->Date()))
+        RefreshIdentity();
+    else
+        TFormEditor::DateFieldExit(n);
+}
+
+// The other boxes of a group clear; a box may change a hint (the sex the PESEL's).
+void TIdentityFormEditor::CheckBoxClick(int n, int box) {
+    auto *b = qobject_cast<QCheckBox *>(BoxControl(n, box));
+    if (!b || !SetBoxOf(n, box, b->isChecked())) {
+        TFormEditor::CheckBoxClick(n, box);
+        return;
+    }
+    RefreshBoxes();
+    RefreshIdentity();
 }

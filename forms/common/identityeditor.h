@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/typeahead.h"
+#include "forms/common/formeditor.h"
 
 #include <QString>
 #include <QStringList>
 
 class QLineEdit;
 class TDM;
-class TFormEditor;
 
 // Pieces of the identification forms' editors (NIP-1, NIP-3).
 
@@ -29,3 +29,31 @@ QString TenNipDigits(const QString &nip);
 void FillText(TFormEditor &editor, int n, const QString &text);
 // Today's date into the date position n, applied.
 void FillToday(TFormEditor &editor, int n);
+
+// The office's data into a form: its NIP (when it has exactly ten digits)
+// and name; its address from country to post office into ten positions
+// from `first`; its representative's first name, surname, NIP and address
+// into four positions from `first`.
+void FillOfficeNipAndName(TFormEditor &editor, TDM &dm, int nip, int name);
+void FillOfficeAddress(TFormEditor &editor, TDM &dm, int first);
+void FillRepresentative(TFormEditor &editor, TDM &dm, int first);
+
+// The editor of an identification form: position 1 takes a NIP in any
+// grouping, the digit positions take digits only, and the positions whose
+// model has a setter with side effects (hints, exclusive boxes) go through it.
+class TIdentityFormEditor : public TFormEditor {
+  public:
+    using TFormEditor::TFormEditor;
+    void TextFieldExit(int n) override;
+    void DateFieldExit(int n) override;
+    void CheckBoxClick(int n, int box) override;
+
+  protected:
+    // How many digits n takes; 0 for a free text.
+    virtual int Digits(int) const { return 0; }
+    // Through the model's setter; false when n has none.
+    virtual bool SetText(int, const QString &) { return false; }
+    virtual bool SetDateOf(int, const QDate &) { return false; }
+    virtual bool SetBoxOf(int, int, bool) { return false; }
+    QWidget *CustomControl(const Position &p) override;
+};

@@ -1,11 +1,9 @@
 #include "forms/nip3/nip3frm.h"
 
-#include "app/datebox.h"
 #include "app/dm.h"
 #include "app/globals.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/identityeditor.h"
-#include "taxpayers/biuro.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,7 +29,7 @@ std::vector<PageDef> TNip3Frm::Layout(const FormDef &d) {
 }
 
 TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
-    : EditorModel(dm), TFormEditor(dm, *model, "TNip3Frm", parent) {
+    : EditorModel(dm), TIdentityFormEditor(dm, *model, "TNip3Frm", parent) {
     loaded_ = model->Load(podatId, roleIndex);
     if (!loaded_)
         return;
@@ -41,21 +39,9 @@ TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     AddEntryHelp();
 }
 
-// Position 1 takes a NIP in any grouping; the PESEL and the ten-digit NIPs
-// take digits only.
-QWidget *TNip3Frm::CustomControl(const Position &p) {
-    QLineEdit *e = nullptr;
-    if (p.number == 1) {
-        e = new QLineEdit;
-        e->setMaxLength(13);
-    } else if (p.number == 8) {
-        e = DigitsEdit(11);
-    } else if (p.number == 63 || p.number == 67) {
-        e = DigitsEdit(10);
-    }
-    if (e)
-        e->installEventFilter(this);
-    return e;
+// The PESEL and the ten-digit NIPs take digits only.
+int TNip3Frm::Digits(int n) const {
+    return n == 8 ? 11 : n == 63 || n == 67 ? 10 : 0;
 }
 
 // The boxes of 21 are named by the positions whose data changed.
@@ -68,10 +54,12 @@ void TNip3Frm::NameChangedBoxes() {
 void TNip3Frm::AddButtons() {
     PelnomocnikBtn = AddArrowButton(
         *this, 61, QString::fromUtf8("Wstaw dane pełnomocnika z danych biura rachunkowego"));
-    connect(PelnomocnikBtn, &QToolButton::clicked, this, &TNip3Frm::PelnomocnikClick);
+    connect(PelnomocnikBtn, &QToolButton::clicked, this,
+            [this] { FillRepresentative(*this, Dm(), 61); });
     PrzekazujacyBtn =
         AddArrowButton(*this, 67, QString::fromUtf8("Wstaw NIP i nazwę biura rachunkowego"));
-    connect(PrzekazujacyBtn, &QToolButton::clicked, this, &TNip3Frm::PrzekazujacyClick);
+    connect(PrzekazujacyBtn, &QToolButton::clicked, this,
+            [this] { FillOfficeNipAndName(*this, Dm(), 67, 68); });
     DataBtn = AddArrowButton(*this, 65, QString::fromUtf8("Wstaw dzisiejszą datę"));
     connect(DataBtn, &QToolButton::clicked, this, [this] { FillToday(*this, 65); });
     SetFrameColours();
@@ -108,63 +96,35 @@ void TNip3Frm::AddEntryHelp() {
     AddTypeAhead(*this, 49, [&dm] { return dm.Poczty(); });
 }
 
-// The representative of the accounting office: only a NIP of exactly ten
-// digits goes into 63.
-void TNip3Frm::PelnomocnikClick() {
-    TBiuro biuro;
-    biuro.Load(Dm());
-    FillText(*this, 61, biuro.RepImie.trimmed());
-    FillText(*this, 62, biuro.RepNazwisko.trimmed());
-    FillText(*this, 63, TenNipDigits(biuro.RepNIP));
-    FillText(*this, 64, biuro.RepAdresKor.trimmed());
-}
-
-void TNip3Frm::PrzekazujacyClick() {
-    TBiuro biuro;
-    biuro.Load(Dm());
-    FillText(*this, 67, TenNipDigits(biuro.NIP));
-    FillText(*this, 68, biuro.Nazwa.trimmed());
-}
-
-void TNip3Frm::TextFieldExit(int n) {
-    auto *e = qobject_cast<QLineEdit *>(Control(n));
-    if (!e || (n != 1 && n != 8 && n != 56 && n != 63 && n != 67)) {
-        TFormEditor::TextFieldExit(n);
-        return;
-    }
+bool TNip3Frm::SetText(int n, const QString &text) {
     if (n == 8)
-        model->SetPesel(e->text());
+        model->SetPesel(text);
     else if (n == 56)
-        model->SetAccount(e->text());
+        model->SetAccount(text);
+    else if (n == 1 || n == 63 || n == 67)
+        model->SetNip(n, text);
     else
-        model->SetNip(n, e->text());
-    RefreshIdentity();
+        return false;
+    return true;
 }
 
-void TNip3Frm::DateFieldExit(int n) {
-    auto *e = qobject_cast<TDateBox *>(Control(n));
-    if (n != 14 || !e) {
-        TFormEditor::DateFieldExit(n);
-        return;
-    }
-    model->SetBirthDate(e->Date());
-    RefreshIdentity();
+bool TNip3Frm::SetDateOf(int n, const QDate &date) {
+    if (n != 14)
+        return false;
+    model->SetBirthDate(date);
+    return true;
 }
 
-void TNip3Frm::CheckBoxClick(int n, int box) {
-    auto *b = qobject_cast<QCheckBox *>(BoxControl(n, box));
-    if (!b || (n != 4 && n != 6 && n != 16)) {
-        TFormEditor::CheckBoxClick(n, box);
-        return;
-    }
+bool TNip3Frm::SetBoxOf(int n, int box, bool flag) {
     if (n == 4)
-        model->SetPurpose(box, b->isChecked());
+        model->SetPurpose(box, flag);
     else if (n == 6)
-        model->SetOfficeChange(box, b->isChecked());
+        model->SetOfficeChange(box, flag);
+    else if (n == 16)
+        model->SetSex(box, flag);
     else
-        model->SetSex(box, b->isChecked());
-    RefreshBoxes();
-    RefreshIdentity(); // the sex reaches the PESEL's hint
+        return false;
+    return true;
 }
 
 void TNip3Frm::RefreshIdentity() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "forms/common/formeditor.h"
+#include "forms/common/identityeditor.h"
 #include "forms/nip3/nip3.h"
 
 class QToolButton;
 
 // The input window of the NIP-3 of one person: the taxpayer (role index 0)
 // or the spouse (1).
-class TNip3Frm : private EditorModel<TNip3>, public TFormEditor {
+class TNip3Frm : private EditorModel<TNip3>, public TIdentityFormEditor {
     // Not a Q_OBJECT: the model owner is built before the window base.
   public:
     TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent = nullptr);
@@ -21,16 +21,13 @@ class TNip3Frm : private EditorModel<TNip3>, public TFormEditor {
     QToolButton *PrzekazujacyBtn = nullptr;
     QToolButton *DataBtn = nullptr;
 
-    // handlers
-    void TextFieldExit(int n) override;
-    void DateFieldExit(int n) override;
-    void CheckBoxClick(int n, int box) override;
-    void PelnomocnikClick();
-    void PrzekazujacyClick();
     void RefreshIdentity() override;
 
   protected:
-    QWidget *CustomControl(const Position &p) override;
+    int Digits(int n) const override;
+    bool SetText(int n, const QString &text) override;
+    bool SetDateOf(int n, const QDate &date) override;
+    bool SetBoxOf(int n, int box, bool flag) override;
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
