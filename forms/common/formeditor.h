@@ -104,6 +104,8 @@ class TFormEditor : public QDialog {
     QToolButton *Kropek(int n) const;
     TKrata *Frame(int n) const;
     QWidget *BoxControl(int n, int box) const;
+    // Every box control by position and box number.
+    const std::map<std::pair<int, int>, QWidget *> &Boxes() const { return boxes_; }
 
     QTabWidget *Pages = nullptr;
     QTableWidget *BledyGrid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/datebox.h"
 #include "app/dm.h"
+#include "app/globals.h"
 #include "forms/common/formeditor.h"
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
@@ -89,6 +90,42 @@ void FillToday(TFormEditor &editor, int n) {
     }
 }
 
+void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n) {
+    AddTypeAhead(editor, n, [&dm] {
+        QStringList names = dm.Zenskie() + dm.Meskie();
+        names.sort();
+        return names;
+    });
+}
+
+void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n) {
+    AddTypeAhead(editor, n, [&dm] { return dm.Kraje(); });
+}
+
+void AddPersonEntryHelp(TFormEditor &editor, TDM &dm) {
+    AddEnterDefault(editor, 18, QString::fromUtf8("Dowód osobisty"));
+    AddEnterDefault(editor, 20, "Polskie");
+    AddEnterDefault(editor, 27, "Polska");
+    for (int n : {5, 7})
+        AddTypeAhead(editor, n, [&dm] { return OfficeNames(dm); });
+    AddFirstNameTypeAhead(editor, dm, 11);
+    AddTypeAhead(editor, 12, [&dm] { return dm.Meskie(); });
+    AddTypeAhead(editor, 13, [&dm] { return dm.Zenskie(); });
+    AddTypeAhead(editor, 15, [&dm] { return dm.Miasta(); });
+}
+
+void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first) {
+    AddEnterDefault(editor, first, "Polska");
+    AddCountryTypeAhead(editor, dm, first);
+    AddTypeAhead(editor, first + 1,
+                 [] { return QStringList(VoivodeshipNames.begin(), VoivodeshipNames.end()); });
+    AddTypeAhead(editor, first + 2, [&dm] { return dm.Powiaty(); });
+    AddTypeAhead(editor, first + 3, [&dm] { return dm.Gminy(); });
+    AddTypeAhead(editor, first + 4, [&dm] { return dm.Ulice(); });
+    AddTypeAhead(editor, first + 7, [&dm] { return dm.Miasta(); });
+    AddTypeAhead(editor, first + 9, [&dm] { return dm.Poczty(); });
+}
+
 void FillOfficeNipAndName(TFormEditor &editor, TDM &dm, int nip, int name) {
     TBiuro biuro;
     biuro.Load(dm);
@@ -126,6 +163,12 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
     if (e)
         e->installEventFilter(this);
     return e;
+}
+
+void TIdentityFormEditor::NameChangedBoxes(int n) {
+    for (const auto &[key, control] : Boxes())
+        if (auto *b = qobject_cast<QCheckBox *>(control); b && key.first == n)
+            b->setText(QString::number(key.second));
 }
 
 void TIdentityFormEditor::TextFieldExit(int n) {

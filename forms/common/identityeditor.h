@@ -30,6 +30,18 @@ void FillText(TFormEditor &editor, int n, const QString &text);
 // Today's date into the date position n, applied.
 void FillToday(TFormEditor &editor, int n);
 
+// What both identification forms help with in their part B.1 and their
+// offices (5, 7): the Enter defaults of 18, 20 and 27 and the type-ahead
+// of the offices, the second, father's and mother's first names and the
+// place of birth.
+void AddPersonEntryHelp(TFormEditor &editor, TDM &dm);
+// An address typed as texts from its country at `first` to its post office:
+// Enter puts "Polska" into an empty country; each field completes from its list.
+void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first);
+// Completion from every first name, or the countries.
+void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n);
+void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n);
+
 // The office's data into a form: its NIP (when it has exactly ten digits)
 // and name; its address from country to post office into ten positions
 // from `first`; its representative's first name, surname, NIP and address
@@ -56,4 +68,6 @@ class TIdentityFormEditor : public TFormEditor {
     virtual bool SetDateOf(int, const QDate &) { return false; }
     virtual bool SetBoxOf(int, int, bool) { return false; }
     QWidget *CustomControl(const Position &p) override;
+    // The boxes of position n are named by the positions whose data changed.
+    void NameChangedBoxes(int n);
 };

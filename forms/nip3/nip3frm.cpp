@@ -1,7 +1,6 @@
 #include "forms/nip3/nip3frm.h"
 
 #include "app/dm.h"
-#include "app/globals.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/identityeditor.h"
 
@@ -34,7 +33,7 @@ TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
-    NameChangedBoxes();
+    NameChangedBoxes(21);
     AddButtons();
     AddEntryHelp();
 }
@@ -42,13 +41,6 @@ TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
 // The PESEL and the ten-digit NIPs take digits only.
 int TNip3Frm::Digits(int n) const {
     return n == 8 ? 11 : n == 63 || n == 67 ? 10 : 0;
-}
-
-// The boxes of 21 are named by the positions whose data changed.
-void TNip3Frm::NameChangedBoxes() {
-    for (int box = 8; box <= 20; ++box)
-        if (auto *b = qobject_cast<QCheckBox *>(BoxControl(21, box)))
-            b->setText(QString::number(box));
 }
 
 void TNip3Frm::AddButtons() {
@@ -65,35 +57,13 @@ void TNip3Frm::AddButtons() {
     SetFrameColours();
 }
 
+// Type-ahead on 10 and on the residence address comes with their identity fields.
 void TNip3Frm::AddEntryHelp() {
     TDM &dm = Dm();
-    AddEnterDefault(*this, 18, QString::fromUtf8("Dowód osobisty"));
-    AddEnterDefault(*this, 20, "Polskie");
-    AddEnterDefault(*this, 27, "Polska");
-    AddEnterDefault(*this, 40, "Polska");
-    const auto offices = [&dm] { return OfficeNames(dm); };
-    const auto firstNames = [&dm] {
-        QStringList names = dm.Zenskie() + dm.Meskie();
-        names.sort();
-        return names;
-    };
-    const auto countries = [&dm] { return dm.Kraje(); };
-    for (int n : {5, 7})
-        AddTypeAhead(*this, n, offices);
-    for (int n : {11, 61})
-        AddTypeAhead(*this, n, firstNames);
-    AddTypeAhead(*this, 12, [&dm] { return dm.Meskie(); });
-    AddTypeAhead(*this, 13, [&dm] { return dm.Zenskie(); });
-    for (int n : {15, 47})
-        AddTypeAhead(*this, n, [&dm] { return dm.Miasta(); });
-    for (int n : {40, 53})
-        AddTypeAhead(*this, n, countries);
-    AddTypeAhead(*this, 41,
-                 [] { return QStringList(VoivodeshipNames.begin(), VoivodeshipNames.end()); });
-    AddTypeAhead(*this, 42, [&dm] { return dm.Powiaty(); });
-    AddTypeAhead(*this, 43, [&dm] { return dm.Gminy(); });
-    AddTypeAhead(*this, 44, [&dm] { return dm.Ulice(); });
-    AddTypeAhead(*this, 49, [&dm] { return dm.Poczty(); });
+    AddPersonEntryHelp(*this, dm);
+    AddAddressEntryHelp(*this, dm, 40);
+    AddCountryTypeAhead(*this, dm, 53);
+    AddFirstNameTypeAhead(*this, dm, 61);
 }
 
 bool TNip3Frm::SetText(int n, const QString &text) {

@@ -31,7 +31,6 @@ class TNip3Frm : private EditorModel<TNip3>, public TIdentityFormEditor {
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
-    void NameChangedBoxes();
     void AddButtons();
     void AddEntryHelp();
 
