@@ -77,6 +77,8 @@ TypeAhead::Source Completions(TDM &dm, IdField f) {
             names.sort();
             return names;
         };
+    case IdField::Kraj:
+        return [&dm] { return dm.Kraje(); };
     case IdField::Wojew:
         return [] { return QStringList(VoivodeshipNames.begin(), VoivodeshipNames.end()); };
     case IdField::Powiat:
@@ -270,6 +272,7 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
             break;
         case PosKind::Identity:
         case PosKind::Text:
+        case PosKind::Date:
             ctl = Ctl::Edit;
             break;
         default:
@@ -288,7 +291,10 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
         return e;
     }
     case Ctl::Box: {
-        auto *b = new QCheckBox(QString("%1. %2").arg(p.box).arg(QString::fromUtf8(p.caption)));
+        // a lone box has no number; a caption may begin with it, as on the form
+        const QString caption = QString::fromUtf8(p.caption);
+        const QString number = p.box > 0 ? QString("%1. ").arg(p.box) : QString();
+        auto *b = new QCheckBox(caption.startsWith(number) ? caption : number + caption);
         const int box = p.box;
         connect(b, &QCheckBox::clicked, this, [this, n, box] { CheckBoxClick(n, box); });
         return b;
@@ -315,7 +321,8 @@ QWidget *TFormEditor::MakeEdit(const Position &p) {
     const bool identity = p.kind == PosKind::Identity;
     if (identity && p.field == IdField::Urzad)
         return MakeOfficeList(p.number);
-    QLineEdit *e = identity && p.field == IdField::DataUr ? new TDateBox : new QLineEdit;
+    const bool date = p.kind == PosKind::Date || (identity && p.field == IdField::DataUr);
+    QLineEdit *e = date ? new TDateBox : new QLineEdit;
     if (identity && p.field == IdField::NIP)
         e->setInputMask(kNipMask);
     else if (identity && p.field == IdField::Pesel)
@@ -462,7 +469,7 @@ void TFormEditor::TextFieldExit(int n) {
     auto *e = qobject_cast<QLineEdit *>(Control(n));
     if (!p || !e)
         return;
-    if (p->kind == PosKind::Identity && p->field == IdField::DataUr) {
+    if (qobject_cast<TDateBox *>(e)) {
         DateFieldExit(n);
         return;
     }
@@ -474,9 +481,11 @@ void TFormEditor::TextFieldExit(int n) {
 }
 
 void TFormEditor::IdentityFieldExit(int role, IdField f, const QLineEdit &e) {
-    const QString text = f == IdField::NIP     ? NipBoxText(&e)
-                         : f == IdField::Pesel ? DigitsBoxText(&e)
-                                               : e.text();
+    // a NIP box without the mask takes the NIP in any grouping
+    const bool masked = !e.inputMask().isEmpty();
+    const QString text = f == IdField::NIP && masked     ? NipBoxText(&e)
+                         : f == IdField::Pesel && masked ? DigitsBoxText(&e)
+                                                         : e.text();
     model_.SetIdentityField(role, f, text);
     // a valid PESEL gives the birth date when none is entered
     const TOsoba &o = model_.Osoba(role);
@@ -485,7 +494,11 @@ void TFormEditor::IdentityFieldExit(int role, IdField f, const QLineEdit &e) {
 }
 
 void TFormEditor::DateFieldExit(int n) {
-    if (auto *e = qobject_cast<TDateBox *>(Control(n)))
+    const Position *p = model_.Def().Find(n);
+    auto *e = qobject_cast<TDateBox *>(Control(n));
+    if (e && p && p->kind == PosKind::Date)
+        model_.SetDate(n, e->Date());
+    else if (e)
         model_.SetDataUr(RoleOf(n), e->Date());
     RefreshIdentity();
 }
@@ -588,11 +601,14 @@ void TFormEditor::RefreshLabel(int n, QLabel *l) {
 }
 
 void TFormEditor::RefreshAmountHint(int n, TAmtEditCalc *e) {
-    const FieldHint &h = model_.Hint(n);
-    QPalette pal = e->palette();
+    ShowHint(e, model_.Hint(n));
+}
+
+void TFormEditor::ShowHint(QWidget *w, const FieldHint &h) const {
+    QPalette pal = w->palette();
     pal.setColor(QPalette::Text, h.color ? WindowsColor(h.color) : palette().color(QPalette::Text));
-    e->setPalette(pal);
-    e->setToolTip(h.show ? h.text : QString());
+    w->setPalette(pal);
+    w->setToolTip(h.show ? h.text : QString());
 }
 
 void TFormEditor::RefreshIdentity() {
@@ -607,20 +623,18 @@ void TFormEditor::RefreshIdentity() {
             const QString text = p->field == IdField::Urzad
                                      ? model_.Urzad()
                                      : model_.Osoba(RoleOf(n)).Text(p->field);
-            if (p->field == IdField::NIP)
+            if (p->field == IdField::NIP && !e->inputMask().isEmpty())
                 SetNipBox(e, text);
             else if (auto *date = qobject_cast<TDateBox *>(e))
                 date->SetDate(model_.Osoba(RoleOf(n)).DataUr);
             else
                 e->setText(text);
-            const FieldHint &h = model_.IdentityHint(RoleOf(n), p->field);
-            QPalette pal = e->palette();
-            pal.setColor(QPalette::Text,
-                         h.color ? WindowsColor(h.color) : palette().color(QPalette::Text));
-            e->setPalette(pal);
-            e->setToolTip(h.show ? h.text : QString());
+            ShowHint(e, model_.IdentityHint(RoleOf(n), p->field));
         } else if (p->kind == PosKind::Text) {
             e->setText(model_.Text(n));
+            ShowHint(e, model_.Hint(n));
+        } else if (auto *date = qobject_cast<TDateBox *>(e); date && p->kind == PosKind::Date) {
+            date->SetDate(model_.GetDate(n));
         }
     }
     UpdateCaption();

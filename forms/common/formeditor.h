@@ -27,6 +27,7 @@ class TAmtEditCalc;
 class TDM;
 class TFormModel;
 class TKrata;
+struct FieldHint;
 struct Position;
 enum class IdField : std::uint8_t;
 
@@ -103,6 +104,8 @@ class TFormEditor : public QDialog {
     QToolButton *Kropek(int n) const;
     TKrata *Frame(int n) const;
     QWidget *BoxControl(int n, int box) const;
+    // Every box control by position and box number.
+    const std::map<std::pair<int, int>, QWidget *> &Boxes() const { return boxes_; }
 
     QTabWidget *Pages = nullptr;
     QTableWidget *BledyGrid = nullptr;
@@ -116,7 +119,8 @@ class TFormEditor : public QDialog {
     virtual void CurrencyFieldExit(int n);
     virtual void TextFieldExit(int n);
     virtual void MemoFieldExit(int n);
-    void DateFieldExit(int n);
+    // A date position left, or the birth date of an identity.
+    virtual void DateFieldExit(int n);
     // A "..." button beside an amount (or Alt+Up in it): by default the
     // itemized amounts of that position; a total taken becomes its value.
     virtual void KropekClick(int n);
@@ -191,6 +195,8 @@ class TFormEditor : public QDialog {
     QWidget *MakeEdit(const Position &p);
     void RefreshLabel(int n, QLabel *l);
     void RefreshAmountHint(int n, TAmtEditCalc *e);
+    // The hint's colour on the control's text, its text as the tooltip.
+    void ShowHint(QWidget *w, const FieldHint &h) const;
     void FillOffices(QComboBox *list);
     QWidget *BuildNotesPage();
     QWidget *BuildVerificationPage();

@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/common/formjson.h"
 #include "forms/compute/request.h"
+#include "forms/nip1/nip1.h"
 #include "forms/nip3/nip3.h"
 #include "forms/pit2k/pit2k.h"
 #include "forms/pit36/pit36.h"
@@ -108,6 +109,7 @@ const std::vector<ComputedForm> &Forms() {
         {"PIT/ZG", true, PersonLoader<TPitZG>(), true},
         {"PIT/M", false, PersonLoader<TPitM>(), true},
         {"PIT/Z", false, PersonLoader<TPitZ>(), true},
+        {"NIP-1", false, PersonLoader<TNip1>(), true},
         {"NIP-3", false, PersonLoader<TNip3>(), true},
     };
     return forms;

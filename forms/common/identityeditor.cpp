@@ -1,0 +1,199 @@
+#include "forms/common/identityeditor.h"
+
+#include "app/datebox.h"
+#include "app/dm.h"
+#include "app/globals.h"
+#include "forms/common/formeditor.h"
+#include "forms/common/positions.h"
+#include "taxpayers/biuro.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+
+namespace {
+
+class TEnterDefault : public QObject {
+  public:
+    TEnterDefault(TFormEditor &editor, int n, QString text)
+        : QObject(editor.Control(n)), editor_(editor), n_(n), text_(std::move(text)) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *e = qobject_cast<QLineEdit *>(watched);
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !e || !e->text().isEmpty())
+            return false;
+        e->setText(text_);
+        editor_.TextFieldExit(n_);
+        return true;
+    }
+
+  private:
+    TFormEditor &editor_;
+    int n_;
+    QString text_;
+};
+
+} // namespace
+
+void AddEnterDefault(TFormEditor &editor, int n, const QString &text) {
+    if (QWidget *c = editor.Control(n))
+        c->installEventFilter(new TEnterDefault(editor, n, text));
+}
+
+void AddTypeAhead(TFormEditor &editor, int n, TypeAhead::Source source) {
+    if (auto *e = qobject_cast<QLineEdit *>(editor.Control(n)))
+        new TypeAhead(e, std::move(source), Qt::CaseInsensitive);
+}
+
+QStringList OfficeNames(TDM &dm) {
+    QStringList names;
+    QSqlQuery q(dm.Db());
+    if (dm.Exec(q, "SELECT Nazwa FROM Urzedy ORDER BY Nazwa"))
+        while (q.next())
+            if (const QString name = q.value(0).toString(); !name.trimmed().isEmpty())
+                names << name;
+    return names;
+}
+
+QLineEdit *DigitsEdit(int digits) {
+    auto *e = new QLineEdit;
+    e->setMaxLength(digits);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(digits)), e));
+    return e;
+}
+
+QString TenNipDigits(const QString &nip) {
+    QString digits;
+    for (const QChar c : nip)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits.size() == 10 ? digits : QString();
+}
+
+void FillText(TFormEditor &editor, int n, const QString &text) {
+    if (auto *e = qobject_cast<QLineEdit *>(editor.Control(n))) {
+        e->setText(text); // cut to the edit's maximum length
+        editor.TextFieldExit(n);
+    }
+}
+
+void FillToday(TFormEditor &editor, int n) {
+    if (auto *e = qobject_cast<TDateBox *>(editor.Control(n))) {
+        e->SetDate(QDate::currentDate());
+        editor.DateFieldExit(n);
+    }
+}
+
+void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n) {
+    AddTypeAhead(editor, n, [&dm] {
+        QStringList names = dm.Zenskie() + dm.Meskie();
+        names.sort();
+        return names;
+    });
+}
+
+void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n) {
+    AddTypeAhead(editor, n, [&dm] { return dm.Kraje(); });
+}
+
+void AddPersonEntryHelp(TFormEditor &editor, TDM &dm) {
+    AddEnterDefault(editor, 18, QString::fromUtf8("Dowód osobisty"));
+    AddEnterDefault(editor, 20, "Polskie");
+    AddEnterDefault(editor, 27, "Polska");
+    for (int n : {5, 7})
+        AddTypeAhead(editor, n, [&dm] { return OfficeNames(dm); });
+    AddFirstNameTypeAhead(editor, dm, 11);
+    AddTypeAhead(editor, 12, [&dm] { return dm.Meskie(); });
+    AddTypeAhead(editor, 13, [&dm] { return dm.Zenskie(); });
+    AddTypeAhead(editor, 15, [&dm] { return dm.Miasta(); });
+}
+
+void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first) {
+    AddEnterDefault(editor, first, "Polska");
+    AddCountryTypeAhead(editor, dm, first);
+    AddTypeAhead(editor, first + 1,
+                 [] { return QStringList(VoivodeshipNames.begin(), VoivodeshipNames.end()); });
+    AddTypeAhead(editor, first + 2, [&dm] { return dm.Powiaty(); });
+    AddTypeAhead(editor, first + 3, [&dm] { return dm.Gminy(); });
+    AddTypeAhead(editor, first + 4, [&dm] { return dm.Ulice(); });
+    AddTypeAhead(editor, first + 7, [&dm] { return dm.Miasta(); });
+    AddTypeAhead(editor, first + 9, [&dm] { return dm.Poczty(); });
+}
+
+void FillOfficeNipAndName(TFormEditor &editor, TDM &dm, int nip, int name) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    FillText(editor, nip, TenNipDigits(biuro.NIP));
+    FillText(editor, name, biuro.Nazwa.trimmed());
+}
+
+void FillOfficeAddress(TFormEditor &editor, TDM &dm, int first) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    const QString address[] = {biuro.Kraj,     biuro.Wojew,   biuro.Powiat, biuro.Gmina,
+                               biuro.Ulica,    biuro.Posesja, biuro.Lokal,  biuro.Miasto,
+                               biuro.KodPoczt, biuro.Poczta};
+    for (int i = 0; i < 10; ++i)
+        FillText(editor, first + i, address[i].trimmed());
+}
+
+void FillRepresentative(TFormEditor &editor, TDM &dm, int first) {
+    TBiuro biuro;
+    biuro.Load(dm);
+    FillText(editor, first, biuro.RepImie.trimmed());
+    FillText(editor, first + 1, biuro.RepNazwisko.trimmed());
+    FillText(editor, first + 2, TenNipDigits(biuro.RepNIP));
+    FillText(editor, first + 3, biuro.RepAdresKor.trimmed());
+}
+
+QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
+    QLineEdit *e = nullptr;
+    if (p.kind == PosKind::Identity && p.field == IdField::NIP) {
+        e = new QLineEdit;
+        e->setMaxLength(13);
+    } else if (const int digits = Digits(p.number); digits > 0) {
+        e = DigitsEdit(digits);
+    }
+    if (e)
+        e->installEventFilter(this);
+    return e;
+}
+
+void TIdentityFormEditor::NameChangedBoxes(int n) {
+    for (const auto &[key, control] : Boxes())
+        if (auto *b = qobject_cast<QCheckBox *>(control); b && key.first == n)
+            b->setText(QString::number(key.second));
+}
+
+void TIdentityFormEditor::TextFieldExit(int n) {
+    auto *e = qobject_cast<QLineEdit *>(Control(n));
+    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, e->text()))
+        RefreshIdentity();
+    else
+        TFormEditor::TextFieldExit(n);
+}
+
+void TIdentityFormEditor::DateFieldExit(int n) {
+    auto *e = qobject_cast<TDateBox *>(Control(n));
+    if (e && SetDateOf(n, e->Date()))
+        RefreshIdentity();
+    else
+        TFormEditor::DateFieldExit(n);
+}
+
+// The other boxes of a group clear; a box may change a hint (the sex the PESEL's).
+void TIdentityFormEditor::CheckBoxClick(int n, int box) {
+    auto *b = qobject_cast<QCheckBox *>(BoxControl(n, box));
+    if (!b || !SetBoxOf(n, box, b->isChecked())) {
+        TFormEditor::CheckBoxClick(n, box);
+        return;
+    }
+    RefreshBoxes();
+    RefreshIdentity();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/typeahead.h"
+#include "forms/common/formeditor.h"
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class TDM;
+
+// Pieces of the identification forms' editors (NIP-1, NIP-3).
+
+// Enter in n's edit while it is empty puts `text` into it and applies it; the
+// key goes no further, so it never presses the window's default button.
+void AddEnterDefault(TFormEditor &editor, int n, const QString &text);
+// Completes n's edit from `source` while typing, without regard to case.
+void AddTypeAhead(TFormEditor &editor, int n, TypeAhead::Source source);
+// The names of the register's tax offices.
+QStringList OfficeNames(TDM &dm);
+// An edit taking at most `digits` digits and nothing else (a PESEL, a REGON,
+// the ten digits of a NIP).
+QLineEdit *DigitsEdit(int digits);
+// The ten digits of a NIP typed in any grouping; empty unless there are
+// exactly ten.
+QString TenNipDigits(const QString &nip);
+// Puts a filled-in text into n's edit and applies it. The edit takes no more
+// than its column holds, so a longer text is cut where the user sees it.
+void FillText(TFormEditor &editor, int n, const QString &text);
+// Today's date into the date position n, applied.
+void FillToday(TFormEditor &editor, int n);
+
+// What both identification forms help with in their part B.1 and their
+// offices (5, 7): the Enter defaults of 18, 20 and 27 and the type-ahead
+// of the offices, the second, father's and mother's first names and the
+// place of birth.
+void AddPersonEntryHelp(TFormEditor &editor, TDM &dm);
+// An address typed as texts from its country at `first` to its post office:
+// Enter puts "Polska" into an empty country; each field completes from its list.
+void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first);
+// Completion from every first name, or the countries.
+void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n);
+void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n);
+
+// The office's data into a form: its NIP (when it has exactly ten digits)
+// and name; its address from country to post office into ten positions
+// from `first`; its representative's first name, surname, NIP and address
+// into four positions from `first`.
+void FillOfficeNipAndName(TFormEditor &editor, TDM &dm, int nip, int name);
+void FillOfficeAddress(TFormEditor &editor, TDM &dm, int first);
+void FillRepresentative(TFormEditor &editor, TDM &dm, int first);
+
+// The editor of an identification form: position 1 takes a NIP in any
+// grouping, the digit positions take digits only, and the positions whose
+// model has a setter with side effects (hints, exclusive boxes) go through it.
+class TIdentityFormEditor : public TFormEditor {
+  public:
+    using TFormEditor::TFormEditor;
+    void TextFieldExit(int n) override;
+    void DateFieldExit(int n) override;
+    void CheckBoxClick(int n, int box) override;
+
+  protected:
+    // How many digits n takes; 0 for a free text.
+    virtual int Digits(int) const { return 0; }
+    // Through the model's setter; false when n has none.
+    virtual bool SetText(int, const QString &) { return false; }
+    virtual bool SetDateOf(int, const QDate &) { return false; }
+    virtual bool SetBoxOf(int, int, bool) { return false; }
+    QWidget *CustomControl(const Position &p) override;
+    // The boxes of position n are named by the positions whose data changed.
+    void NameChangedBoxes(int n);
+};

@@ -1,0 +1,103 @@
+#include "forms/nip3/nip3frm.h"
+
+#include "app/dm.h"
+#include "forms/common/editorparts.h"
+#include "forms/common/identityeditor.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+std::vector<PageDef> TNip3Frm::Layout(const FormDef &d) {
+    return {
+        {"Strona &1",
+         {SectionOf(d, "", 2, 1, 1), SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 2, 4, 7),
+          SectionOf(d, "B. DANE IDENTYFIKACYJNE\nB.1. DANE OSOBY FIZYCZNEJ", 3, 8, 20),
+          SectionOf(d, "Pozycje, w których nastąpiła zmiana danych", 1, 21, 21),
+          SectionOf(d, "B.2. ZAGRANICZNE NUMERY IDENTYFIKACYJNE", 2, 22, 25),
+          SectionOf(d, "B.3. ADRES ZAMIESZKANIA", 4, 26, 36)}},
+        {"Strona &2",
+         {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
+          SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
+          SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57),
+          SectionOf(d, "C. ZAKOŃCZENIE DZIAŁALNOŚCI GOSPODARCZEJ", 1, 58, 58),
+          SectionOf(d, "D. INFORMACJA O ZAŁĄCZNIKACH", 1, 59, 60),
+          SectionOf(d, "E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / PEŁNOMOCNIKA", 3, 61, 65, {64}),
+          SectionOf(d, "F. DANE PODMIOTU PRZEKAZUJĄCEGO ZGŁOSZENIE", 2, 67, 68)}},
+    };
+}
+
+TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
+    : EditorModel(dm), TIdentityFormEditor(dm, *model, "TNip3Frm", parent) {
+    loaded_ = model->Load(podatId, roleIndex);
+    if (!loaded_)
+        return;
+    Build(Layout(model->Def()));
+    NameChangedBoxes(21);
+    AddButtons();
+    AddEntryHelp();
+}
+
+// The PESEL and the ten-digit NIPs take digits only.
+int TNip3Frm::Digits(int n) const {
+    return n == 8 ? 11 : n == 63 || n == 67 ? 10 : 0;
+}
+
+void TNip3Frm::AddButtons() {
+    PelnomocnikBtn = AddArrowButton(
+        *this, 61, QString::fromUtf8("Wstaw dane pełnomocnika z danych biura rachunkowego"));
+    connect(PelnomocnikBtn, &QToolButton::clicked, this,
+            [this] { FillRepresentative(*this, Dm(), 61); });
+    PrzekazujacyBtn =
+        AddArrowButton(*this, 67, QString::fromUtf8("Wstaw NIP i nazwę biura rachunkowego"));
+    connect(PrzekazujacyBtn, &QToolButton::clicked, this,
+            [this] { FillOfficeNipAndName(*this, Dm(), 67, 68); });
+    DataBtn = AddArrowButton(*this, 65, QString::fromUtf8("Wstaw dzisiejszą datę"));
+    connect(DataBtn, &QToolButton::clicked, this, [this] { FillToday(*this, 65); });
+    SetFrameColours();
+}
+
+// Type-ahead on 10 and on the residence address comes with their identity fields.
+void TNip3Frm::AddEntryHelp() {
+    TDM &dm = Dm();
+    AddPersonEntryHelp(*this, dm);
+    AddAddressEntryHelp(*this, dm, 40);
+    AddCountryTypeAhead(*this, dm, 53);
+    AddFirstNameTypeAhead(*this, dm, 61);
+}
+
+bool TNip3Frm::SetText(int n, const QString &text) {
+    if (n == 8)
+        model->SetPesel(text);
+    else if (n == 56)
+        model->SetAccount(text);
+    else if (n == 1 || n == 63 || n == 67)
+        model->SetNip(n, text);
+    else
+        return false;
+    return true;
+}
+
+bool TNip3Frm::SetDateOf(int n, const QDate &date) {
+    if (n != 14)
+        return false;
+    model->SetBirthDate(date);
+    return true;
+}
+
+bool TNip3Frm::SetBoxOf(int n, int box, bool flag) {
+    if (n == 4)
+        model->SetPurpose(box, flag);
+    else if (n == 6)
+        model->SetOfficeChange(box, flag);
+    else if (n == 16)
+        model->SetSex(box, flag);
+    else
+        return false;
+    return true;
+}
+
+void TNip3Frm::RefreshIdentity() {
+    TFormEditor::RefreshIdentity();
+    setWindowTitle(model->Caption());
+}
