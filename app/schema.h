@@ -10,7 +10,7 @@
 // all come from here.
 namespace schema {
 
-constexpr int kVersion = 4; // PRAGMA user_version of a store this program writes
+constexpr int kVersion = 5; // PRAGMA user_version of a store this program writes
 // PRAGMA application_id of every store this program makes or upgrades ("Ulvo")
 constexpr int kApplicationId = 0x556C766F;
 

@@ -17,12 +17,13 @@ struct Step {
 
 // The print corrections of the forms added since: version 2 PIT/O and PIT/D,
 // version 3 the per-person attachments (PIT/B, PIT/Z, PIT/ZG, PIT/M), version
-// 4 PIT-38 and PIT-36L.
+// 4 PIT-38 and PIT-36L, version 5 PIT-2K and NIP-3.
 bool AddCorrections(QSqlDatabase &db, QString *error) {
     return seed::AddMissingCorrections(db, error);
 }
 
-constexpr Step kSteps[] = {{2, AddCorrections}, {3, AddCorrections}, {4, AddCorrections}};
+constexpr Step kSteps[] = {
+    {2, AddCorrections}, {3, AddCorrections}, {4, AddCorrections}, {5, AddCorrections}};
 
 } // namespace
 
