@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/globals.h"
+#include "forms/nip1/nip1frm.h"
 #include "forms/nip3/nip3frm.h"
 #include "forms/pit2k/pit2kfrm.h"
 #include "forms/pit36/pit36frm.h"
@@ -60,5 +61,6 @@ void RegisterFormEditors(TDM &dm) {
     Editor(kPitM, [d](C c) { return std::make_unique<TPitMFrm>(*d, c.podatId, c.role, c.parent); });
     Editor(kPit2K, [d](C c) { return std::make_unique<TPit2KFrm>(*d, c.podatId, c.parent); });
     Editor(kPitZ, [d](C c) { return std::make_unique<TPitZFrm>(*d, c.podatId, c.role, c.parent); });
+    Editor(kNip1, [d](C c) { return std::make_unique<TNip1Frm>(*d, c.podatId, c.role, c.parent); });
     Editor(kNip3, [d](C c) { return std::make_unique<TNip3Frm>(*d, c.podatId, c.role, c.parent); });
 }

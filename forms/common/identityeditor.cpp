@@ -7,6 +7,9 @@
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
 
+#include "forms/common/krata.h"
+
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,6 +172,14 @@ void TIdentityFormEditor::NameChangedBoxes(int n) {
     for (const auto &[key, control] : Boxes())
         if (auto *b = qobject_cast<QCheckBox *>(control); b && key.first == n)
             b->setText(QString::number(key.second));
+}
+
+void TIdentityFormEditor::StackBoxes(int n) {
+    if (TKrata *frame = Frame(n))
+        if (auto *layout = qobject_cast<QBoxLayout *>(frame->layout())) {
+            layout->setDirection(QBoxLayout::TopToBottom);
+            frame->updateGeometry(); // the section learns the frame's new size
+        }
 }
 
 void TIdentityFormEditor::TextFieldExit(int n) {

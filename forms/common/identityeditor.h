@@ -70,4 +70,6 @@ class TIdentityFormEditor : public TFormEditor {
     QWidget *CustomControl(const Position &p) override;
     // The boxes of position n are named by the positions whose data changed.
     void NameChangedBoxes(int n);
+    // The boxes of position n one under another, for long captions.
+    void StackBoxes(int n);
 };

@@ -1,0 +1,164 @@
+#include "forms/nip1/nip1frm.h"
+
+#include "app/dm.h"
+#include "forms/common/editorparts.h"
+
+#include <QToolButton>
+
+namespace {
+
+// Part D: the counts of the attached forms are shown, not typed here.
+SectionDef Attachments(const FormDef &d) {
+    SectionDef s = SectionOf(d, "D. INFORMACJA O ZAŁĄCZNIKACH", 2, 122, 124, {124});
+    for (FrameDef &f : s.frames)
+        if (f.pos == 122 || f.pos == 123)
+            f.ctl = Ctl::Label;
+    return s;
+}
+
+} // namespace
+
+std::vector<PageDef> TNip1Frm::Layout(const FormDef &d) {
+    return {
+        {"Strona &1",
+         {SectionOf(d, "", 2, 1, 1), SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 2, 4, 7),
+          SectionOf(d, "B. DANE IDENTYFIKACYJNE\nB.1. DANE OSOBY FIZYCZNEJ", 3, 8, 20),
+          SectionOf(d, "Pozycje, w których nastąpiła zmiana danych", 1, 21, 21),
+          SectionOf(d, "B.2. ZAGRANICZNE NUMERY IDENTYFIKACYJNE", 2, 22, 25),
+          SectionOf(d, "B.3. ADRES ZAMIESZKANIA", 4, 26, 36)}},
+        {"Strona &2",
+         {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
+          SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
+          SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57),
+          SectionOf(d, "C. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ\nC.1. DANE OGÓLNE", 3, 58, 62,
+                    {62}),
+          SectionOf(d, "C.2. RACHUNEK DO ZWROTU PODATKU", 4, 63, 67, {67})}},
+        {"Strona &3",
+         {SectionOf(d, "C.2.1. RACHUNKI ZWIĄZANE Z WYKONYWANĄ DZIAŁALNOŚCIĄ", 4, 68, 77),
+          SectionOf(d, "C.3. MIEJSCE PRZECHOWYWANIA DOKUMENTACJI", 4, 78, 91, {78, 79, 81}),
+          SectionOf(d, "C.4. REJESTR LUB EWIDENCJA", 2, 92, 95),
+          SectionOf(d, "C.5. NAZWA I ADRES DO KORESPONDENCJI", 2, 96, 99),
+          SectionOf(d, "C.5.1. GŁÓWNE MIEJSCE PROWADZENIA DZIAŁALNOŚCI", 4, 100, 109)}},
+        {"Strona &4",
+         {SectionOf(d, "C.5.2. INNE MIEJSCE PROWADZENIA DZIAŁALNOŚCI", 4, 110, 121, {110, 121}),
+          Attachments(d),
+          SectionOf(d, "E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / PEŁNOMOCNIKA", 3, 125, 129,
+                    {128})}},
+    };
+}
+
+TNip1Frm::TNip1Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
+    : EditorModel(dm), TIdentityFormEditor(dm, *model, "TNip1Frm", parent) {
+    loaded_ = model->Load(podatId, roleIndex);
+    if (!loaded_)
+        return;
+    Build(Layout(model->Def()));
+    NameChangedBoxes(21);
+    for (int n : {62, 78, 124})
+        StackBoxes(n);
+    AddButtons();
+    AddEntryHelp();
+}
+
+// The PESEL, the REGON and the ten-digit NIPs take digits only.
+int TNip1Frm::Digits(int n) const {
+    return n == 8 ? 11 : n == 59 ? 9 : n == 80 || n == 127 ? 10 : 0;
+}
+
+void TNip1Frm::AddButtons() {
+    BiuroBtn = AddArrowButton(*this, 80, QString::fromUtf8("Wstaw NIP i nazwę biura rachunkowego"));
+    connect(BiuroBtn, &QToolButton::clicked, this,
+            [this] { FillOfficeNipAndName(*this, Dm(), 80, 81); });
+    AdresBiuraBtn = AddArrowButton(*this, 82, QString::fromUtf8("Wstaw adres biura rachunkowego"));
+    connect(AdresBiuraBtn, &QToolButton::clicked, this,
+            [this] { FillOfficeAddress(*this, Dm(), 82); });
+    PelnomocnikBtn = AddArrowButton(
+        *this, 125, QString::fromUtf8("Wstaw dane pełnomocnika z danych biura rachunkowego"));
+    connect(PelnomocnikBtn, &QToolButton::clicked, this,
+            [this] { FillRepresentative(*this, Dm(), 125); });
+    DataBtn = AddArrowButton(*this, 129, QString::fromUtf8("Wstaw dzisiejszą datę"));
+    connect(DataBtn, &QToolButton::clicked, this, [this] { FillToday(*this, 129); });
+    SetFrameColours();
+}
+
+// Type-ahead on 10 and on the residence address comes with their identity fields.
+void TNip1Frm::AddEntryHelp() {
+    TDM &dm = Dm();
+    AddPersonEntryHelp(*this, dm);
+    for (int first : {40, 82, 100, 111})
+        AddAddressEntryHelp(*this, dm, first);
+    for (int n : {53, 63, 68, 73})
+        AddCountryTypeAhead(*this, dm, n);
+    AddFirstNameTypeAhead(*this, dm, 125);
+}
+
+bool TNip1Frm::SetText(int n, const QString &text) {
+    switch (n) {
+    case 1:
+    case 80:
+    case 127:
+        model->SetNip(n, text);
+        return true;
+    case 8:
+        model->SetPesel(text);
+        return true;
+    case 59:
+        model->SetRegon(text);
+        return true;
+    case 56:
+    case 66:
+    case 67:
+    case 71:
+    case 76:
+        model->SetAccount(n, text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TNip1Frm::SetDateOf(int n, const QDate &date) {
+    if (n != 14)
+        return false;
+    model->SetBirthDate(date);
+    return true;
+}
+
+bool TNip1Frm::SetBoxOf(int n, int box, bool flag) {
+    switch (n) {
+    case 4:
+        model->SetPurpose(box, flag);
+        return true;
+    case 6:
+        model->SetOfficeChange(box, flag);
+        return true;
+    case 16:
+        model->SetSex(box, flag);
+        return true;
+    case 62:
+        model->SetSpecialStatus(box, flag);
+        return true;
+    case 78:
+        model->SetRecordsKind(box, flag);
+        return true;
+    case 79:
+        model->SetRecordsKeeper(box, flag);
+        return true;
+    case 110:
+        model->SetAddressReason(box, flag);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TNip1Frm::LabelText(int n) const {
+    if (n == 122 || n == 123)
+        return QString::number(model->AttachedForms(n));
+    return TIdentityFormEditor::LabelText(n);
+}
+
+void TNip1Frm::RefreshIdentity() {
+    TIdentityFormEditor::RefreshIdentity();
+    setWindowTitle(model->Caption());
+}
