@@ -96,6 +96,16 @@ TypeAhead::Source Completions(TDM &dm, IdField f) {
     }
 }
 
+// A lone box has no number; a caption may begin with it, as on the form; a
+// box without a caption is named by its number alone.
+QString BoxText(const Position &p) {
+    const QString caption = QString::fromUtf8(p.caption);
+    if (caption.isEmpty())
+        return QString::number(p.box);
+    const QString number = p.box > 0 ? QString("%1. ").arg(p.box) : QString();
+    return caption.startsWith(number) ? caption : number + caption;
+}
+
 } // namespace
 
 QColor WindowsColor(unsigned value) {
@@ -228,6 +238,8 @@ TKrata *TFormEditor::BuildFrame(const FrameDef &f) {
     auto *frame = new TPosFrame(
         p->kind == PosKind::Box ? QString::number(p->number) + "." : caption, control);
     frame->setToolTip(caption);
+    if (f.stacked)
+        static_cast<QBoxLayout *>(frame->layout())->setDirection(QBoxLayout::TopToBottom);
     positionOf_[control] = p->number;
     if (f.ctl == Ctl::Switch) {
         auto *label = static_cast<QLabel *>(MakeControl({f.pos, 0, 1, Ctl::Label}, *p));
@@ -291,10 +303,7 @@ QWidget *TFormEditor::MakeControl(const FrameDef &f, const Position &p) {
         return e;
     }
     case Ctl::Box: {
-        // a lone box has no number; a caption may begin with it, as on the form
-        const QString caption = QString::fromUtf8(p.caption);
-        const QString number = p.box > 0 ? QString("%1. ").arg(p.box) : QString();
-        auto *b = new QCheckBox(caption.startsWith(number) ? caption : number + caption);
+        auto *b = new QCheckBox(BoxText(p));
         const int box = p.box;
         connect(b, &QCheckBox::clicked, this, [this, n, box] { CheckBoxClick(n, box); });
         return b;

@@ -42,6 +42,7 @@ struct FrameDef {
     int box = 0;
     int span = 1;
     Ctl ctl = Ctl::Auto;
+    bool stacked = false; // the boxes of the position one under another
 };
 // One row of a table: its name in the left column and a cell per value
 // column. A cell of position 0 is a place the form has no position for; a
@@ -104,8 +105,6 @@ class TFormEditor : public QDialog {
     QToolButton *Kropek(int n) const;
     TKrata *Frame(int n) const;
     QWidget *BoxControl(int n, int box) const;
-    // Every box control by position and box number.
-    const std::map<std::pair<int, int>, QWidget *> &Boxes() const { return boxes_; }
 
     QTabWidget *Pages = nullptr;
     QTableWidget *BledyGrid = nullptr;

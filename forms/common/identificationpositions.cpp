@@ -38,7 +38,7 @@ std::vector<Position> IdentificationChanges() {
     std::vector<Position> boxes;
     for (const char *column : columns)
         boxes.push_back(
-            FBox(21, QByteArray(column + 4).toInt(), column, "Zmiana danych w pozycji"));
+            FBox(21, QByteArray(column + 4).toInt(), column, ""));
     return boxes;
 }
 

@@ -7,9 +7,6 @@
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
 
-#include "forms/common/krata.h"
-
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,6 +90,12 @@ void FillToday(TFormEditor &editor, int n) {
     }
 }
 
+void StackBoxes(SectionDef &section, std::initializer_list<int> positions) {
+    for (FrameDef &f : section.frames)
+        if (std::find(positions.begin(), positions.end(), f.pos) != positions.end())
+            f.stacked = true;
+}
+
 void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n) {
     AddTypeAhead(editor, n, [&dm] {
         QStringList names = dm.Zenskie() + dm.Meskie();
@@ -166,20 +169,6 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
     if (e)
         e->installEventFilter(this);
     return e;
-}
-
-void TIdentityFormEditor::NameChangedBoxes(int n) {
-    for (const auto &[key, control] : Boxes())
-        if (auto *b = qobject_cast<QCheckBox *>(control); b && key.first == n)
-            b->setText(QString::number(key.second));
-}
-
-void TIdentityFormEditor::StackBoxes(int n) {
-    if (TKrata *frame = Frame(n))
-        if (auto *layout = qobject_cast<QBoxLayout *>(frame->layout())) {
-            layout->setDirection(QBoxLayout::TopToBottom);
-            frame->updateGeometry(); // the section learns the frame's new size
-        }
 }
 
 void TIdentityFormEditor::TextFieldExit(int n) {

@@ -38,6 +38,8 @@ void AddPersonEntryHelp(TFormEditor &editor, TDM &dm);
 // An address typed as texts from its country at `first` to its post office:
 // Enter puts "Polska" into an empty country; each field completes from its list.
 void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first);
+// The boxes of the positions one under another, for long captions.
+void StackBoxes(SectionDef &section, std::initializer_list<int> positions);
 // Completion from every first name, or the countries.
 void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n);
 void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n);
@@ -68,8 +70,4 @@ class TIdentityFormEditor : public TFormEditor {
     virtual bool SetDateOf(int, const QDate &) { return false; }
     virtual bool SetBoxOf(int, int, bool) { return false; }
     QWidget *CustomControl(const Position &p) override;
-    // The boxes of position n are named by the positions whose data changed.
-    void NameChangedBoxes(int n);
-    // The boxes of position n one under another, for long captions.
-    void StackBoxes(int n);
 };

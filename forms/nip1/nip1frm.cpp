@@ -13,6 +13,12 @@ SectionDef Attachments(const FormDef &d) {
     for (FrameDef &f : s.frames)
         if (f.pos == 122 || f.pos == 123)
             f.ctl = Ctl::Label;
+    StackBoxes(s, {124});
+    return s;
+}
+
+SectionDef Stacked(SectionDef s, int n) {
+    StackBoxes(s, {n});
     return s;
 }
 
@@ -30,12 +36,14 @@ std::vector<PageDef> TNip1Frm::Layout(const FormDef &d) {
          {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
           SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
           SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57),
-          SectionOf(d, "C. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ\nC.1. DANE OGÓLNE", 3, 58, 62,
-                    {62}),
+          Stacked(SectionOf(d, "C. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ\nC.1. DANE OGÓLNE", 3, 58,
+                            62, {62}),
+                  62),
           SectionOf(d, "C.2. RACHUNEK DO ZWROTU PODATKU", 4, 63, 67, {67})}},
         {"Strona &3",
          {SectionOf(d, "C.2.1. RACHUNKI ZWIĄZANE Z WYKONYWANĄ DZIAŁALNOŚCIĄ", 4, 68, 77),
-          SectionOf(d, "C.3. MIEJSCE PRZECHOWYWANIA DOKUMENTACJI", 4, 78, 91, {78, 79, 81}),
+          Stacked(SectionOf(d, "C.3. MIEJSCE PRZECHOWYWANIA DOKUMENTACJI", 4, 78, 91, {78, 79, 81}),
+                  78),
           SectionOf(d, "C.4. REJESTR LUB EWIDENCJA", 2, 92, 95),
           SectionOf(d, "C.5. NAZWA I ADRES DO KORESPONDENCJI", 2, 96, 99),
           SectionOf(d, "C.5.1. GŁÓWNE MIEJSCE PROWADZENIA DZIAŁALNOŚCI", 4, 100, 109)}},
@@ -53,9 +61,6 @@ TNip1Frm::TNip1Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
-    NameChangedBoxes(21);
-    for (int n : {62, 78, 124})
-        StackBoxes(n);
     AddButtons();
     AddEntryHelp();
 }

@@ -33,7 +33,6 @@ TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     if (!loaded_)
         return;
     Build(Layout(model->Def()));
-    NameChangedBoxes(21);
     AddButtons();
     AddEntryHelp();
 }

@@ -76,8 +76,10 @@ TEST_F(Nip1Frm, PagesHoldTheirPositionsAndTheWindowFits) {
     EXPECT_EQ(frm->DerivedLabel(122)->text(), "2");
     EXPECT_EQ(frm->DerivedLabel(123)->text(), "");
     EXPECT_FALSE(frm->JumpTo(122));
-    // no caption is cut off in the window's usual size
+    // no caption is cut off in the window's usual size, and the window
+    // opens in it (boxes renamed after the pages were built count too)
     EXPECT_LE(frm->minimumSizeHint().width(), 1040);
+    EXPECT_EQ(frm->width(), 1040);
 }
 
 TEST_F(Nip1Frm, IdentifiersGoThroughTheirSettersAndShowTheirHints) {

@@ -72,8 +72,10 @@ TEST_F(Nip3Frm, PagesHoldTheirPositionsAndTheWindowFits) {
     // the boxes of 21 are named by their positions, no caption repeated
     EXPECT_EQ(Box(21, 8)->text(), "8");
     EXPECT_EQ(Box(4, 1)->text(), U("1. zgłoszenie identyfikacyjne"));
-    // no caption is cut off in the window's usual size
+    // no caption is cut off in the window's usual size, and the window
+    // opens in it (boxes renamed after the pages were built count too)
     EXPECT_LE(frm->minimumSizeHint().width(), 1040);
+    EXPECT_EQ(frm->width(), 1040);
 }
 
 TEST_F(Nip3Frm, TheNipIsTakenInAnyGroupingAndTheHintsFollowTheSex) {
