@@ -16,7 +16,7 @@ namespace identpages {
 
 // The columns of a row of the band right of the shaded strip: thirds and halves.
 constexpr double kL1 = 7.1, kL2 = 68.1, kL3 = 129.1, kThird = 61.0;
-constexpr double kR2 = 98.6, kHalf = 91.5, kWhole = 183.0, kRow = 8.6;
+constexpr double kR2 = 98.6, kHalf = 91.5, kAcross = 183.0, kRow = 8.6;
 
 // The squares of positions 4, 6, 16 and 21 are the form's group squares 1 to 18.
 constexpr int kPersonSquares = 18;

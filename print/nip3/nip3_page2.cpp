@@ -13,7 +13,7 @@ using namespace pagefill;
 namespace {
 
 using identpages::kHalf, identpages::kL1, identpages::kR2, identpages::kRow, identpages::kThird,
-    identpages::kWhole;
+    identpages::kAcross;
 
 // A position of one square keys its correction by its own number.
 constexpr Square kEndDocument[] = {{0, 176.0, "", 0}};
@@ -23,19 +23,19 @@ constexpr double kC = 92.0, kD = 108.0, kE = 131.0, kF = 167.2, kG = 186.2;
 
 const Field kFields[] = {
     {58, Kind::Date, kL1, kC, kHalf, 9.0, "Data zakończenia działalności gospodarczej"},
-    {59, Kind::Squares, kL1, kD, kWhole, 8.0,
+    {59, Kind::Squares, kL1, kD, kAcross, 8.0,
      "Dokument potwierdzający zakończenie działalności gospodarczej", 0, kEndDocument},
-    {60, Kind::Squares, kL1, kD + 8.0, kWhole, 8.0,
+    {60, Kind::Squares, kL1, kD + 8.0, kAcross, 8.0,
      "Pełnomocnictwo lub postanowienie sądu o ustanowieniu kuratora", 0, kPowerOfAttorney},
     {61, Kind::Text, kL1, kE, kHalf, kRow, "Imię"},
     {62, Kind::Text, kR2, kE, kHalf, kRow, "Nazwisko"},
-    {64, Kind::Text, kL1, kE + kRow, kWhole, kRow, "Adres do korespondencji"},
+    {64, Kind::Text, kL1, kE + kRow, kAcross, kRow, "Adres do korespondencji"},
     {63, Kind::Comb, kL1, kE + 2 * kRow, 70.0, 12.0, "NIP osoby reprezentującej", 10},
     {65, Kind::Date, 77.1, kE + 2 * kRow, kThird, 12.0, "Data wypełnienia"},
     {66, Kind::Blank, 138.1, kE + 2 * kRow, 52.0, 12.0, "Podpis"},
     {67, Kind::Comb, kL1, kF, 70.0, 12.0, "NIP organu przekazującego", 10},
     {68, Kind::Text, 77.1, kF, 113.0, 12.0, "Pieczęć, pełna nazwa albo nazwisko i imię"},
-    {69, Kind::Office, kL1, kG, kWhole, 15.0, "Uwagi urzędu skarbowego"},
+    {69, Kind::Office, kL1, kG, kAcross, 15.0, "Uwagi urzędu skarbowego"},
     {70, Kind::Office, kL1, kG + 15.0, kHalf, 12.0, "Identyfikator przyjmującego formularz"},
     {71, Kind::Office, kR2, kG + 15.0, kHalf, 12.0, "Podpis przyjmującego formularz"},
 };
