@@ -194,15 +194,15 @@ TEST_F(Nip1Print, TheSetSquaresAndNoOthersAreCrossed) {
     ASSERT_TRUE(m.Load(id, 0));
     const std::set<QString> set = {"F4_2",  "F16_2", "F21_12", "F37",    "F62_2",  "F62_3", "F72",
                                    "F78_2", "F79_1", "F98",    "F110_2", "F124_3", "F124_6"};
-    const TNip1_1Prev page1(m);
-    const TNip1_2Prev page2(m);
-    const TNip1_3Prev page3(m);
-    const TNip1_4Prev page4(m);
-    const TNip1Page *pages[] = {&page1, &page2, &page3, &page4};
+    TNip1_1Prev page1(m);
+    TNip1_2Prev page2(m);
+    TNip1_3Prev page3(m);
+    TNip1_4Prev page4(m);
+    TNip1Page *pages[] = {&page1, &page2, &page3, &page4};
     const auto over = RenderOf(id, 0, true);
     int squares = 0;
     for (int page = 1; page <= 4; ++page) {
-        TNip1Page &full = const_cast<TNip1Page &>(*pages[page - 1]);
+        TNip1Page &full = *pages[page - 1];
         full.BeforePrint();
         for (const Field &f : nip1layout::PageFields(page)) {
             for (const fieldtable::Square &s : f.squares) {
