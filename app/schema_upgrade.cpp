@@ -17,7 +17,7 @@ struct Step {
 
 // The print corrections of the forms added since: version 2 PIT/O and PIT/D,
 // version 3 the per-person attachments (PIT/B, PIT/Z, PIT/ZG, PIT/M), version
-// 4 PIT-38 and PIT-36L, version 5 PIT-2K and NIP-3.
+// 4 PIT-38 and PIT-36L, version 5 PIT-2K, NIP-3 and NIP-1.
 bool AddCorrections(QSqlDatabase &db, QString *error) {
     return seed::AddMissingCorrections(db, error);
 }

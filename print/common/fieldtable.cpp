@@ -29,20 +29,37 @@ double CellWidth(const Field &f) {
     return std::min(kCell, (f.width - 4.0) / f.cells);
 }
 
+// Where a square's wording ends: at the next square of its row, or at the
+// field's right edge.
+double LabelEnd(const Field &f, size_t i) {
+    if (i + 1 < f.squares.size()) {
+        const Square &next = f.squares[i + 1];
+        if (next.up == f.squares[i].up && next.left > f.squares[i].left)
+            return next.left;
+    }
+    return f.width;
+}
+
 void AddSquares(TPitPage &page, const Field &f) {
-    const double top = f.top + f.height - 4.0;
     for (size_t i = 0; i < f.squares.size(); ++i) {
         const Square &s = f.squares[i];
+        const double top = f.top + f.height - 4.0 - s.up;
         page.Add<TQRCheckBox>(f.left + s.left, top, kSquare, kSquare, SquareName(f.n, s.box));
         if (*s.label == '\0')
             continue;
-        const double end = i + 1 < f.squares.size() ? f.squares[i + 1].left : f.width;
+        const double end = LabelEnd(f, i);
         pagefill::Label(page, f.left + s.left + 3.6, top - 1.2, end - s.left - 4.0, 5.0,
                         QString::fromUtf8(s.label), 7, false, false);
     }
 }
 
 } // namespace
+
+std::vector<Field> Joined(std::span<const Field> first, std::span<const Field> second) {
+    std::vector<Field> out(first.begin(), first.end());
+    out.insert(out.end(), second.begin(), second.end());
+    return out;
+}
 
 void AddHeadings(TPitPage &page, std::span<const Heading> headings) {
     for (const Heading &h : headings) {
@@ -83,6 +100,9 @@ void AddFields(TPitPage &page, std::span<const Field> fields) {
         case Kind::Squares:
             AddSquares(page, f);
             break;
+        case Kind::Memo:
+            page.Add<TQRMemo>(f.left + 2.1, f.top + 3.6, f.width - 4.2, f.height - 4.6, Name(f.n));
+            break;
         default:
             break;
         }
@@ -112,6 +132,14 @@ void FillFields(const TPitPage &page, std::span<const Field> fields, const Value
                 static_cast<TQRCheckBox *>(page.Find(SquareName(f.n, s.box)))->Checked =
                     values.box(f.n, s.box);
             break;
+        case Kind::Memo: {
+            QStringList lines = values.lines(f.n);
+            if (!stored)
+                for (QString &line : lines)
+                    line = pagefill::Upper(line);
+            static_cast<TQRMemo *>(page.Find(Name(f.n)))->Lines = lines;
+            break;
+        }
         default:
             break;
         }
@@ -119,7 +147,7 @@ void FillFields(const TPitPage &page, std::span<const Field> fields, const Value
 }
 
 void OverprintFields(std::vector<OverprintItem> &items, const TPitPage &page,
-                     std::span<const Field> fields, const Values &values) {
+                     std::span<const Field> fields, const Values &values, int squareBase) {
     using namespace overprintfill;
     for (const Field &f : fields) {
         switch (f.kind) {
@@ -140,7 +168,11 @@ void OverprintFields(std::vector<OverprintItem> &items, const TPitPage &page,
             break;
         case Kind::Squares:
             for (const Square &s : f.squares)
-                MarkIn(items, page, SquareName(f.n, s.box), s.pole, values.box(f.n, s.box));
+                MarkIn(items, page, SquareName(f.n, s.box), s.box == 0 ? f.n : squareBase + s.pole,
+                       values.box(f.n, s.box));
+            break;
+        case Kind::Memo:
+            LinesIn(items, page, f.n, values.lines(f.n));
             break;
         default:
             break;

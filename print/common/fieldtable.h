@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 #include <vector>
@@ -20,18 +21,21 @@ enum class Kind {
     Date,    // a date comb inside a caption box
     Nip,     // the thirteen-cell NIP comb (with dashes) inside a caption box
     Squares, // check squares inside a caption box
+    Memo,    // lines of text inside a caption box
     Office,  // a box the office fills: shaded, never printed on
     Blank,   // a box left empty (a signature)
 };
 
 // A check square: its box number in the position (0 for a position of one
-// square), its left within the field, its wording, and the number that keys
-// its overprint correction.
+// square), its left within the field, its wording, and its number among the
+// form's group squares (see OverprintFields). A square stands on the field's
+// bottom row, or `up` millimetres above it.
 struct Square {
     int box;
     double left;
     const char *label;
     int pole;
+    double up = 0;
 };
 
 struct Field {
@@ -55,12 +59,16 @@ struct Strip {
     double top, bottom;
 };
 
-// What the fields show: position n's text, date and square.
+// What the fields show: position n's text, date, square and lines.
 struct Values {
     std::function<QString(int n)> text;
     std::function<QDate(int n)> date;
     std::function<bool(int n, int box)> box;
+    std::function<QStringList(int n)> lines = nullptr;
 };
+
+// The fields of two blocks of a page, one after the other.
+std::vector<Field> Joined(std::span<const Field> first, std::span<const Field> second);
 
 void AddHeadings(TPitPage &page, std::span<const Heading> headings);
 void AddStrips(TPitPage &page, std::span<const Strip> strips);
@@ -69,8 +77,10 @@ void AddFields(TPitPage &page, std::span<const Field> fields);
 void FillFields(const TPitPage &page, std::span<const Field> fields, const Values &values,
                 std::span<const int> asStored);
 // The overprint: texts as entered, each kept to the room of its box; an X
-// over each set square.
+// over each set square. A position of one square keys its correction by its
+// own number, a square of a group by squareBase + its number, which keeps
+// the groups' squares above the form's last position.
 void OverprintFields(std::vector<OverprintItem> &items, const TPitPage &page,
-                     std::span<const Field> fields, const Values &values);
+                     std::span<const Field> fields, const Values &values, int squareBase);
 
 } // namespace fieldtable

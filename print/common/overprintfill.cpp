@@ -90,6 +90,17 @@ void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, cons
     items.push_back({n, BoxX(page, box, 3), BoxY(page, box), Left(text), nullptr, box.Width - 5});
 }
 
+void LinesIn(std::vector<OverprintItem> &items, const TPitPage &page, int n,
+             const QStringList &lines) {
+    const TQRCustomPit &memo = *page.Find("F" + QString::number(n));
+    const double height = memo.Height;
+    items.push_back({n, BoxX(page, memo, 0.9), page.MarginTop + memo.Top,
+                     [lines, height](TPrn &prn, int x, int y) {
+                         prn.PrintLines(x, y, lines, prn.MmToDotsY(height));
+                     },
+                     nullptr, memo.Width - 1});
+}
+
 void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
             bool set) {
     if (!set)

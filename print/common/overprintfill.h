@@ -50,6 +50,10 @@ void Amounts(std::vector<OverprintItem> &items, const TPitPage &page, const TFor
              int first, int last);
 // A text from the left of the box "F" + n, kept to the box's room.
 void TextIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text);
+// Lines one under another from the top left of the memo "F" + n, each kept
+// to the memo's width, as many as its height holds.
+void LinesIn(std::vector<OverprintItem> &items, const TPitPage &page, int n,
+             const QStringList &lines);
 // An X over the check square `name` when it is set; `pole` keys its correction.
 void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QString &name, int pole,
             bool set);

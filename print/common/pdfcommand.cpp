@@ -5,6 +5,7 @@
 #include "app/headless.h"
 #include "forms/compute/request.h"
 #include "print/common/printout.h"
+#include "print/nip1/nip1pages.h"
 #include "print/nip3/nip3pages.h"
 #include "print/pit2k/pit2kpages.h"
 #include "print/pit36/pit36pages.h"
@@ -73,6 +74,7 @@ void RegisterPrintCommands() {
     RegisterPitZPrintout();
     RegisterPitBPrintout();
     RegisterPit2KPrintout();
+    RegisterNip1Printout();
     RegisterNip3Printout();
     headless::Register("pdf", [](const QString &folder, const QStringList &args) {
         QString error;

@@ -100,9 +100,11 @@ void TPrn::PrintTwoDigits(int x, int y, int number) {
         PrintAt(x, y, QString::number(number).rightJustified(2, '0'), offsets, 2, false);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList &lines) {
+void TPrn::PrintLines(int x, int y, const QStringList &lines, int maxHeight) {
     const int step = canvas_.TextHeight();
-    for (int k = 0; k < lines.size(); ++k)
+    // a line may reach half a line below the room, as in full print
+    for (int k = 0; k < lines.size() && (maxHeight <= 0 || (k + 1) * step <= maxHeight + step / 2);
+         ++k)
         PrintLeft(x, y + k * step, lines[k]);
 }
 

@@ -29,7 +29,8 @@ class TPrn {
     void PrintDate(int x, int y, const QDate &date);
     void PrintYear(int x, int y, int year);
     void PrintTwoDigits(int x, int y, int number);
-    void PrintLines(int x, int y, const QStringList &lines);
+    // Lines one under another; with maxHeight (dots) only those that fit in it.
+    void PrintLines(int x, int y, const QStringList &lines, int maxHeight = 0);
     void PrintCells14(int x, int y, const QString &text);
     void PrintCells11(int x, int y, const QString &text);
     void PrintCells5(int x, int y, const QString &text);

@@ -120,13 +120,15 @@ TEST_F(DataStore, OpeningAVersion3StoreAddsTheCorrectionsOfPit38AndPit36L) {
     EXPECT_EQ(dm->FieldShiftX(kPit36, 41), 4);
 }
 
-// A store of version 4 has no print corrections of PIT-2K and NIP-3; opened,
-// it gets a zero row for each of their positions and keeps the others' shifts.
-TEST_F(DataStore, OpeningAVersion4StoreAddsTheCorrectionsOfPit2KAndNip3) {
-    const QString added = "Pit IN ('PIT-2K', 'NIP-3')";
+// A store of version 4 has no print corrections of PIT-2K, NIP-3 and NIP-1;
+// opened, it gets a zero row for each of their positions and keeps the
+// others' shifts.
+TEST_F(DataStore, OpeningAVersion4StoreAddsTheCorrectionsOfPit2KNip3AndNip1) {
+    const QString added = "Pit IN ('PIT-2K', 'NIP-3', 'NIP-1')";
     const int rows = Count("Korekta", added);
     ASSERT_GT(Count("Korekta", "Pit='PIT-2K'"), 30);
     ASSERT_GT(Count("Korekta", "Pit='NIP-3'"), 70);
+    ASSERT_GT(Count("Korekta", "Pit='NIP-1'"), 150);
     ASSERT_TRUE(dm->Exec("DELETE FROM Korekta WHERE " + added));
     ASSERT_TRUE(dm->Exec("UPDATE Korekta SET KorY=-2 WHERE Pit='PIT-38' AND Pole=20"));
     ASSERT_TRUE(dm->Exec("PRAGMA user_version=4"));
