@@ -47,7 +47,11 @@ class TPosFrame : public TKrata {
         // a narrow control (a date) keeps to the left of its frame
         if (control->maximumWidth() < QWIDGETSIZE_MAX)
             layout->addStretch(1);
-        setMinimumHeight(fontMetrics().height() * 2 + 14);
+    }
+    // at least a caption and a line; more when the boxes stand one under another
+    QSize minimumSizeHint() const override {
+        const QSize hint = TKrata::minimumSizeHint();
+        return {hint.width(), std::max(hint.height(), fontMetrics().height() * 2 + 14)};
     }
     QWidget *Control;
 };
