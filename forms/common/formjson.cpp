@@ -79,6 +79,30 @@ QByteArray DatesJson(const TFormModel &m) {
     return out.isEmpty() ? out : ", \"dates\": " + out + "}";
 }
 
+// The texts (a memo's lines joined by line feeds) and the boxes, keyed
+// "n" or "n.box"; nothing for a form without them.
+QByteArray TextsJson(const TFormModel &m) {
+    QByteArray texts, boxes;
+    for (const Position &p : m.Def().Positions()) {
+        const QByteArray key = "\"" + QByteArray::number(p.number) +
+                               (p.box > 0 ? "." + QByteArray::number(p.box) : QByteArray()) +
+                               "\": ";
+        if (p.kind == PosKind::Text || p.kind == PosKind::Memo) {
+            const QString text =
+                p.kind == PosKind::Text ? m.Text(p.number) : m.Memo(p.number).join('\n');
+            texts += (texts.isEmpty() ? "{" : ", ") + key + JsonString(text);
+        } else if (p.kind == PosKind::Box) {
+            boxes += (boxes.isEmpty() ? "{" : ", ") + key + Bool(m.GetBox(p.number, p.box));
+        }
+    }
+    QByteArray out;
+    if (!texts.isEmpty())
+        out += ", \"texts\": " + texts + "}";
+    if (!boxes.isEmpty())
+        out += ", \"boxes\": " + boxes + "}";
+    return out;
+}
+
 QByteArray ErrorsJson(const TDM &dm) {
     QByteArray out = "[";
     bool first = true;
@@ -103,6 +127,7 @@ QByteArray FormJson(const TFormModel &m, const TDM &dm, bool withNrZal, const QS
         out += ", \"zal\": " + QByteArray::number(m.NrZal());
     out += ", \"positions\": " + PositionsJson(m);
     out += DatesJson(m);
+    out += TextsJson(m);
     out += ", \"errors\": " + ErrorsJson(dm);
     out += ", \"summary\": " + JsonString(dm.ErrorSummary()) + "}";
     return out;

@@ -6,6 +6,8 @@
 #include "forms/common/rowstore.h"
 #include "forms/common/storedvalue.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The fields without a setter first, so that an address completion sees the
@@ -87,7 +89,10 @@ bool TFormModel::ReadFormRow() {
             SetBox(p.number, p.box, v.toInt() != 0);
             break;
         case PosKind::Memo:
-            memos_[p.number] = v.toString().isEmpty() ? QStringList() : v.toString().split('\n');
+            // lines written on Windows end in CR LF
+            memos_[p.number] = v.toString().isEmpty()
+                                   ? QStringList()
+                                   : v.toString().split(QRegularExpression("\r?\n"));
             break;
         case PosKind::Text:
             texts_[p.number] = v.toString();

@@ -701,7 +701,7 @@ TEST_F(Nip1, TheSpousesDataGoesToTheSpousesColumns) {
 
 TEST_F(Nip1, ComputeAnswersForEachPerson) {
     const int id = Taxpayer();
-    AddRow(id, {{"F58", "2007-06-30"}, {"F122", 3}}, "M");
+    AddRow(id, {{"F58", "2007-06-30"}, {"F122", 3}, {"F60", U("Usługi\r\nHandel")}}, "M");
     QByteArray out;
     QString error;
     const auto run = [&](const char *rodz) {
@@ -719,6 +719,8 @@ TEST_F(Nip1, ComputeAnswersForEachPerson) {
     EXPECT_EQ(dates["58"].toString(), "2007-06-30");
     EXPECT_TRUE(dates["94"].isNull());
     EXPECT_EQ(dates["129"].toString(), "2008-04-01");
+    EXPECT_EQ(json["texts"].toObject()["60"].toString(), U("Usługi\nHandel"));
+    EXPECT_TRUE(json["boxes"].toObject().contains("124.7"));
     // her PESEL is a man's: the row is the taxpayer's complete one
     const QJsonArray errors = json["errors"].toArray();
     ASSERT_FALSE(errors.isEmpty());

@@ -520,6 +520,14 @@ TEST_F(Nip3, ComputeAnswersForEachPerson) {
     EXPECT_EQ(dates["58"].toString(), "2007-06-30");
     EXPECT_TRUE(dates["39"].isNull());
     EXPECT_EQ(dates["65"].toString(), "2008-04-01");
+    // texts as entered, boxes by position and box number
+    const QJsonObject texts = json["texts"].toObject();
+    EXPECT_EQ(texts["18"].toString(), U("Dowód osobisty"));
+    EXPECT_EQ(texts["7"].toString(), "");
+    const QJsonObject boxes = json["boxes"].toObject();
+    EXPECT_TRUE(boxes["4.2"].toBool());
+    EXPECT_FALSE(boxes["4.1"].toBool());
+    EXPECT_TRUE(boxes.contains("37"));
     // her PESEL is a man's: the row is the taxpayer's complete one
     const QJsonArray errors = json["errors"].toArray();
     ASSERT_FALSE(errors.isEmpty());
