@@ -83,8 +83,10 @@ void TIdentificationForm::SetGroupBox(int n, int box, bool flag) {
         SetBox(n, box, flag);
 }
 
+// An account is kept without its blanks and dashes: a number typed in groups
+// of four fits its column.
 void TIdentificationForm::SetAccountText(int n, const QString &text, bool tested) {
-    Text(n) = text;
+    Text(n) = QString(text).remove(' ').remove('-');
     ResetHint(n);
     if (tested && !IsValidAccount(text))
         SetHint(n, kHintRed, QString::fromUtf8("Nieprawidłowy numer rachunku bankowego"));

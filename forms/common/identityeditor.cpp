@@ -165,6 +165,9 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
         e->setMaxLength(13);
     } else if (const int digits = Digits(p.number); digits > 0) {
         e = DigitsEdit(digits);
+    } else if (IsAccount(p.number)) {
+        e = new QLineEdit;
+        e->setMaxLength(34); // "PL61 1090 1014 0000 0712 1981 2874"
     }
     if (e)
         e->installEventFilter(this);

@@ -65,6 +65,8 @@ class TIdentityFormEditor : public TFormEditor {
   protected:
     // How many digits n takes; 0 for a free text.
     virtual int Digits(int) const { return 0; }
+    // Whether n is an account number, which may be typed in groups.
+    virtual bool IsAccount(int) const { return false; }
     // Through the model's setter; false when n has none.
     virtual bool SetText(int, const QString &) { return false; }
     virtual bool SetDateOf(int, const QDate &) { return false; }

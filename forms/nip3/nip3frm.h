@@ -25,6 +25,7 @@ class TNip3Frm : private EditorModel<TNip3>, public TIdentityFormEditor {
 
   protected:
     int Digits(int n) const override;
+    bool IsAccount(int n) const override { return n == 56; }
     bool SetText(int n, const QString &text) override;
     bool SetDateOf(int n, const QDate &date) override;
     bool SetBoxOf(int n, int box, bool flag) override;

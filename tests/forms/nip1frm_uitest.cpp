@@ -99,6 +99,10 @@ TEST_F(Nip1Frm, IdentifiersGoThroughTheirSettersAndShowTheirHints) {
     }
     TypeText(80, "1234563218");
     EXPECT_TRUE(Edit(80)->toolTip().isEmpty());
+    // an account typed in groups keeps every digit
+    TypeText(56, "61 1090 1014 0000 0712 1981 2874");
+    EXPECT_EQ(Edit(56)->text(), "61109010140000071219812874");
+    EXPECT_TRUE(Edit(56)->toolTip().isEmpty());
     // a foreign bank's number is not judged while typing
     TypeText(68, "Niemcy");
     TypeText(71, "DE89370400440532013000");
@@ -133,7 +137,9 @@ TEST_F(Nip1Frm, EnterDefaultsInEveryCountryField) {
         EXPECT_FALSE(Edit(n)->text().isEmpty()) << n;
         EXPECT_TRUE(frm->isVisible()) << n;
     }
+    TypeText(66, "61-1090-1014-0000-0712-1981-2874");
     frm->PostBtn->click();
+    EXPECT_EQ(Stored("F66").toString(), "61109010140000071219812874");
     EXPECT_EQ(Stored("F18").toString(), U("Dowód osobisty"));
     for (const char *column : {"F40", "F82", "F100", "F111"})
         EXPECT_EQ(Stored(column).toString(), "Polska") << column;

@@ -102,7 +102,7 @@ TEST_F(Nip3Print, ValuesLandInTheirFieldsUpperCasedInFullPrintAndAsEnteredInOver
         {1, 34, "ŁÓDŹ", "Łódź"},
         {2, 47, "RADOM", "Radom"},
         {2, 52, "Jan@Example.pl", "Jan@Example.pl"},
-        {2, 56, "7890", "7890"},
+        {2, 56, "1234567890", "1234567890"}, // kept without its blanks
         {2, 68, "BIURO", "Biuro"},
     };
     const struct {
