@@ -3,6 +3,7 @@
 #include "app/datebox.h"
 #include "app/dm.h"
 #include "app/globals.h"
+#include "forms/common/editorparts.h"
 #include "forms/common/formeditor.h"
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
@@ -90,10 +91,25 @@ void FillToday(TFormEditor &editor, int n) {
     }
 }
 
-void StackBoxes(SectionDef &section, std::initializer_list<int> positions) {
+SectionDef Stacked(SectionDef section, int n) {
     for (FrameDef &f : section.frames)
-        if (std::find(positions.begin(), positions.end(), f.pos) != positions.end())
-            f.stacked = true;
+        f.stacked = f.stacked || f.pos == n;
+    return section;
+}
+
+std::vector<SectionDef> PersonSections(const FormDef &d) {
+    return {SectionOf(d, "", 2, 1, 1),
+            SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 2, 4, 7),
+            SectionOf(d, "B. DANE IDENTYFIKACYJNE\nB.1. DANE OSOBY FIZYCZNEJ", 3, 8, 20),
+            SectionOf(d, "Pozycje, w których nastąpiła zmiana danych", 1, 21, 21),
+            SectionOf(d, "B.2. ZAGRANICZNE NUMERY IDENTYFIKACYJNE", 2, 22, 25),
+            SectionOf(d, "B.3. ADRES ZAMIESZKANIA", 4, 26, 36)};
+}
+
+std::vector<SectionDef> AddressSections(const FormDef &d) {
+    return {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
+            SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
+            SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57)};
 }
 
 void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class FormDef;
 class TDM;
 
 // Pieces of the identification forms' editors (NIP-1, NIP-3).
@@ -30,6 +31,12 @@ void FillText(TFormEditor &editor, int n, const QString &text);
 // Today's date into the date position n, applied.
 void FillToday(TFormEditor &editor, int n);
 
+// The sections both identification forms have: the person's identification
+// and residence (1 to 36, the first page) and the registered address, the
+// contact and the personal account (37 to 57).
+std::vector<SectionDef> PersonSections(const FormDef &def);
+std::vector<SectionDef> AddressSections(const FormDef &def);
+
 // What both identification forms help with in their part B.1 and their
 // offices (5, 7): the Enter defaults of 18, 20 and 27 and the type-ahead
 // of the offices, the second, father's and mother's first names and the
@@ -38,8 +45,8 @@ void AddPersonEntryHelp(TFormEditor &editor, TDM &dm);
 // An address typed as texts from its country at `first` to its post office:
 // Enter puts "Polska" into an empty country; each field completes from its list.
 void AddAddressEntryHelp(TFormEditor &editor, TDM &dm, int first);
-// The boxes of the positions one under another, for long captions.
-void StackBoxes(SectionDef &section, std::initializer_list<int> positions);
+// The section with the boxes of position n one under another, for long captions.
+SectionDef Stacked(SectionDef section, int n);
 // Completion from every first name, or the countries.
 void AddFirstNameTypeAhead(TFormEditor &editor, TDM &dm, int n);
 void AddCountryTypeAhead(TFormEditor &editor, TDM &dm, int n);

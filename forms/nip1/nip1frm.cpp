@@ -13,33 +13,21 @@ SectionDef Attachments(const FormDef &d) {
     for (FrameDef &f : s.frames)
         if (f.pos == 122 || f.pos == 123)
             f.ctl = Ctl::Label;
-    StackBoxes(s, {124});
-    return s;
-}
-
-SectionDef Stacked(SectionDef s, int n) {
-    StackBoxes(s, {n});
-    return s;
+    return Stacked(s, 124);
 }
 
 } // namespace
 
 std::vector<PageDef> TNip1Frm::Layout(const FormDef &d) {
+    std::vector<SectionDef> page2 = AddressSections(d);
+    page2.push_back(
+        Stacked(SectionOf(d, "C. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ\nC.1. DANE OGÓLNE", 3, 58,
+                          62, {62}),
+                62));
+    page2.push_back(SectionOf(d, "C.2. RACHUNEK DO ZWROTU PODATKU", 4, 63, 67, {67}));
     return {
-        {"Strona &1",
-         {SectionOf(d, "", 2, 1, 1), SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 2, 4, 7),
-          SectionOf(d, "B. DANE IDENTYFIKACYJNE\nB.1. DANE OSOBY FIZYCZNEJ", 3, 8, 20),
-          SectionOf(d, "Pozycje, w których nastąpiła zmiana danych", 1, 21, 21),
-          SectionOf(d, "B.2. ZAGRANICZNE NUMERY IDENTYFIKACYJNE", 2, 22, 25),
-          SectionOf(d, "B.3. ADRES ZAMIESZKANIA", 4, 26, 36)}},
-        {"Strona &2",
-         {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
-          SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
-          SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57),
-          Stacked(SectionOf(d, "C. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ\nC.1. DANE OGÓLNE", 3, 58,
-                            62, {62}),
-                  62),
-          SectionOf(d, "C.2. RACHUNEK DO ZWROTU PODATKU", 4, 63, 67, {67})}},
+        {"Strona &1", PersonSections(d)},
+        {"Strona &2", page2},
         {"Strona &3",
          {SectionOf(d, "C.2.1. RACHUNKI ZWIĄZANE Z WYKONYWANĄ DZIAŁALNOŚCIĄ", 4, 68, 77),
           Stacked(SectionOf(d, "C.3. MIEJSCE PRZECHOWYWANIA DOKUMENTACJI", 4, 78, 91, {78, 79, 81}),

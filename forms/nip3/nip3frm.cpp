@@ -9,22 +9,14 @@
 #include <QToolButton>
 
 std::vector<PageDef> TNip3Frm::Layout(const FormDef &d) {
-    return {
-        {"Strona &1",
-         {SectionOf(d, "", 2, 1, 1), SectionOf(d, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 2, 4, 7),
-          SectionOf(d, "B. DANE IDENTYFIKACYJNE\nB.1. DANE OSOBY FIZYCZNEJ", 3, 8, 20),
-          SectionOf(d, "Pozycje, w których nastąpiła zmiana danych", 1, 21, 21),
-          SectionOf(d, "B.2. ZAGRANICZNE NUMERY IDENTYFIKACYJNE", 2, 22, 25),
-          SectionOf(d, "B.3. ADRES ZAMIESZKANIA", 4, 26, 36)}},
-        {"Strona &2",
-         {SectionOf(d, "B.4. ADRES ZAMELDOWANIA", 4, 37, 49, {37, 38}),
-          SectionOf(d, "B.5. DANE KONTAKTOWE", 3, 50, 52),
-          SectionOf(d, "B.6. RACHUNEK OSOBISTY", 4, 53, 57),
-          SectionOf(d, "C. ZAKOŃCZENIE DZIAŁALNOŚCI GOSPODARCZEJ", 1, 58, 58),
+    std::vector<SectionDef> page2 = AddressSections(d);
+    for (SectionDef s :
+         {SectionOf(d, "C. ZAKOŃCZENIE DZIAŁALNOŚCI GOSPODARCZEJ", 1, 58, 58),
           SectionOf(d, "D. INFORMACJA O ZAŁĄCZNIKACH", 1, 59, 60),
           SectionOf(d, "E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / PEŁNOMOCNIKA", 3, 61, 65, {64}),
-          SectionOf(d, "F. DANE PODMIOTU PRZEKAZUJĄCEGO ZGŁOSZENIE", 2, 67, 68)}},
-    };
+          SectionOf(d, "F. DANE PODMIOTU PRZEKAZUJĄCEGO ZGŁOSZENIE", 2, 67, 68)})
+        page2.push_back(std::move(s));
+    return {{"Strona &1", PersonSections(d)}, {"Strona &2", page2}};
 }
 
 TNip3Frm::TNip3Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "app/datebox.h"
 #include "forms/nip1/nip1frm.h"
 #include "taxpayers/biuro.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/forms/identityfrm_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,35 +15,12 @@
 
 namespace {
 
-class Nip1Frm : public FormsTest {
+class Nip1Frm : public IdentityFrmTest<TNip1Frm> {
   protected:
+    Nip1Frm() : IdentityFrmTest("NIP1", "Nip1") {}
     void Open(int role = 0, const QVariantMap &row = {}) {
-        frm.reset();
-        id = Couple(0, {{"Glowny", "PIT-36"}, {"Nip1Pod", 1}, {"Nip1Mal", 1}});
-        QVariantMap r = row;
-        r["PodatId"] = id;
-        r["Rodz"] = role == 1 ? "M" : "P";
-        Insert("NIP1", r);
-        frm = std::make_unique<TNip1Frm>(*dm, id, role);
-        ASSERT_TRUE(frm->Loaded());
-        frm->show();
-        QApplication::setActiveWindow(frm.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        IdentityFrmTest::Open(role, {{"Glowny", "PIT-36"}}, row);
     }
-    QLineEdit *Edit(int n) { return qobject_cast<QLineEdit *>(frm->Control(n)); }
-    QCheckBox *Box(int n, int box) { return qobject_cast<QCheckBox *>(frm->BoxControl(n, box)); }
-    void TypeText(int n, const QString &text) {
-        QLineEdit *e = Edit(n);
-        ASSERT_NE(e, nullptr) << n;
-        e->setText(text);
-        frm->TextFieldExit(n);
-    }
-    QVariant Stored(const QString &column, const char *rodz = "P") {
-        return dm->Scalar(QString("SELECT %1 FROM NIP1 WHERE PodatId=? AND Rodz=?").arg(column),
-                          {id, rodz});
-    }
-    int id = 0;
-    std::unique_ptr<TNip1Frm> frm;
 };
 
 TEST_F(Nip1Frm, PagesHoldTheirPositionsAndTheWindowFits) {

@@ -1,7 +1,7 @@
 #include "app/datebox.h"
 #include "forms/nip3/nip3frm.h"
 #include "taxpayers/biuro.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/forms/identityfrm_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,34 +15,10 @@ namespace {
 
 constexpr const char *kManPesel = "44051401359"; // a man born on 14 May 1944
 
-class Nip3Frm : public FormsTest {
+class Nip3Frm : public IdentityFrmTest<TNip3Frm> {
   protected:
-    void Open(int role = 0, bool withRow = true) {
-        frm.reset();
-        id = Couple(0, {{"Nip3Pod", 1}, {"Nip3Mal", 1}, {"Kraj", "Polska"}});
-        if (withRow)
-            Insert("Nip3", {{"PodatId", id}, {"Rodz", role == 1 ? "M" : "P"}, {"F4_1", 1}});
-        frm = std::make_unique<TNip3Frm>(*dm, id, role);
-        ASSERT_TRUE(frm->Loaded());
-        frm->show();
-        QApplication::setActiveWindow(frm.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    }
-    QLineEdit *Edit(int n) { return qobject_cast<QLineEdit *>(frm->Control(n)); }
-    QCheckBox *Box(int n, int box) { return qobject_cast<QCheckBox *>(frm->BoxControl(n, box)); }
-    // Types into n's edit and leaves it, as the user does.
-    void TypeText(int n, const QString &text) {
-        QLineEdit *e = Edit(n);
-        ASSERT_NE(e, nullptr) << n;
-        e->setText(text);
-        frm->TextFieldExit(n);
-    }
-    QVariant Stored(const QString &column, const char *rodz = "P") {
-        return dm->Scalar(QString("SELECT %1 FROM Nip3 WHERE PodatId=? AND Rodz=?").arg(column),
-                          {id, rodz});
-    }
-    int id = 0;
-    std::unique_ptr<TNip3Frm> frm;
+    Nip3Frm() : IdentityFrmTest("Nip3", "Nip3") {}
+    void Open(int role = 0) { IdentityFrmTest::Open(role, {{"Kraj", "Polska"}}, {{"F4_1", 1}}); }
 };
 
 TEST_F(Nip3Frm, PagesHoldTheirPositionsAndTheWindowFits) {
