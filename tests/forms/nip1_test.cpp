@@ -1,7 +1,7 @@
 #include "app/headless.h"
 #include "forms/compute/compute.h"
 #include "forms/nip1/nip1.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/forms/identityform_fixture.h"
 
 #include <QJsonArray>
 #include <memory>
@@ -50,46 +50,10 @@ QVariantMap CompleteRow(const char *rodz = "P") {
             {"F129", "2008-04-01"}};
 }
 
-class Nip1 : public FormsTest {
+class Nip1 : public IdentityFormTest<TNip1> {
   protected:
-    int Taxpayer(const QVariantMap &changes = {}) {
-        QVariantMap t = {{"Kraj", "Polska"}};
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            t[it.key()] = it.value();
-        return Couple(0, t);
-    }
-    void AddRow(int id, const QVariantMap &changes = {}, const char *rodz = "P") {
-        QVariantMap row = CompleteRow(rodz);
-        row["PodatId"] = id;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            row[it.key()] = it.value();
-        Insert("NIP1", row);
-    }
-    std::unique_ptr<TNip1> Loaded(int id, int role = 0) {
-        auto m = std::make_unique<TNip1>(dm.get());
-        EXPECT_TRUE(m->Load(id, role));
-        return m;
-    }
-    Findings At(TNip1 &m, const std::set<int> &positions) {
-        m.Check();
-        Findings out;
-        for (const auto &f : ErrorsOf(*dm))
-            if (positions.count(f.first))
-                out.push_back(f);
-        return out;
-    }
-    QVariant Stored(const QString &column, int id, const char *rodz = "P") {
-        return dm->Scalar(QString("SELECT %1 FROM NIP1 WHERE PodatId=? AND Rodz=?").arg(column),
-                          {id, rodz});
-    }
+    Nip1() : IdentityFormTest("NIP1", CompleteRow) {}
 };
-
-bool IsRed(const FieldHint &h, const char *text) {
-    return h.color == kHintRed && h.show && h.text == U(text);
-}
-bool IsReset(const FieldHint &h) {
-    return h.color == 0 && !h.show && h.text.isEmpty();
-}
 
 TEST_F(Nip1, ACompleteFormHasNoFindings) {
     const int id = Taxpayer();
