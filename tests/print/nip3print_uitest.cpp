@@ -4,7 +4,7 @@
 #include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/nip3/nip3pages.h"
-#include "tests/support/attachment_fixture.h"
+#include "tests/print/fieldprint.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,29 +14,16 @@ namespace {
 
 using fieldtable::Field;
 
-// The field of position n on its page (1 or 2).
 const Field &FieldOf(int page, int n) {
-    const auto fields = page == 1 ? nip3layout::Page1Fields() : nip3layout::Page2Fields();
-    for (const Field &f : fields)
-        if (f.n == n)
-            return f;
-    ADD_FAILURE() << "no field " << n;
-    return fields.front();
+    return FieldIn(page == 1 ? nip3layout::Page1Fields() : nip3layout::Page2Fields(), n);
 }
 
-// The room of a field's value on the paper: below its caption, down to its
-// bottom line (which an overprinted text may touch).
 QRectF BoxOf(int page, int n) {
-    const Field &f = FieldOf(page, n);
-    return PaperBox(f.left, f.top + 2.5, f.width, f.height - 2.0);
+    return ValueBox(FieldOf(page, n));
 }
 
-// The words of a field's value joined: a comb's characters stand apart.
 QString Joined(const std::vector<PdfWord> &words, int page, int n) {
-    QString text;
-    for (const PdfWord &w : WordsIn(words, page, BoxOf(page, n)))
-        text += w.text;
-    return text;
+    return JoinedIn(words, page, BoxOf(page, n));
 }
 
 class Nip3Print : public AttachmentPrintTest {
