@@ -133,6 +133,12 @@ QWidget *TPrzelewFrm::BuildFields() {
     LblKontoNad->setBuddy(EdKontoNad);
     auto *fields = new QWidget;
     auto *form = new QFormLayout(fields);
+    // wide enough to show a whole line of the slip's boxes
+    const int wide = fontMetrics().horizontalAdvance(QString(kPrzelewLine + 3, QChar('W')));
+    for (QWidget *w : {static_cast<QWidget *>(EdNazwaAUS), static_cast<QWidget *>(EdNazwaBUS),
+                       static_cast<QWidget *>(EdKontoUS), static_cast<QWidget *>(EdKontoNad),
+                       static_cast<QWidget *>(EdNadawca1), static_cast<QWidget *>(EdNadawca2)})
+        w->setMinimumWidth(wide);
     auto row = [form](const char *label, QWidget *field) {
         auto *l = new QLabel(QString::fromUtf8(label));
         l->setBuddy(field);

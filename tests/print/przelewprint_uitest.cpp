@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "app/fields.h"
 #include "app/globals.h"
 #include "app/headless.h"
@@ -288,6 +289,28 @@ TEST_F(PrzelewFrm, AReturnOutsideTheFourGivesNoAmountAndNoSymbol) {
     EXPECT_EQ(Text(f->EdKontoNad->text()), Text("ZER*0/100"));
     EXPECT_FALSE(f->Checked());
     EXPECT_EQ(Text(messages.entries.at(0).text), Text("Kwota wpłaty/przelewu musi być podana."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrzelewFrm, MainWindowsTransferOpensTheDialogForTheTaxpayer) {
+    RegisterPrzelewWindow(*dm);
+    const CommandHandler *transfer = commands::Find("Transfer");
+    ASSERT_NE(transfer, nullptr);
+    auto f = Open();
+    QString caption;
+    OnNextDialog([&caption](QDialog *d) {
+        caption = d->windowTitle();
+        if (qEnvironmentVariableIsSet("ULVO_SHOT"))
+            d->grab().save(qEnvironmentVariable("ULVO_SHOT"));
+        d->reject();
+    });
+    CommandContext c;
+    c.podatId = id;
+    (*transfer)(c);
+    EXPECT_EQ(Text(caption), Text("Przelew/Wpłata - Kowalski Jan"));
 }
 
 } // namespace
