@@ -5,6 +5,7 @@
 #include "app/editorfrm.h"
 #include "forms/common/editors.h"
 #include "print/common/korektafrm.h"
+#include "print/przelew/przelewfrm.h"
 #include "taxpayers/biurofrm.h"
 #include "taxpayers/podatnikfrm.h"
 #include "taxpayers/urzedytbl.h"
@@ -35,6 +36,7 @@ void RegisterRegisterWindows(TDM &dm) {
     commands::Register("PrintCorrections",
                        [d](const CommandContext &c) { TKorektaFrm(*d, c.parent).exec(); });
     RegisterFormEditors(dm);
+    RegisterPrzelewWindow(dm);
     commands::Register("OfficeData",
                        [d](const CommandContext &c) { TBiuroFrm(*d, c.parent).exec(); });
 }

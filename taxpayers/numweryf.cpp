@@ -123,6 +123,17 @@ bool IsValidNip(const QString &text) {
     return NipChecksumOk(digits);
 }
 
+bool IsValidNipAnyGrouping(const QString &text) {
+    const QString digits = StripSeparators(text);
+    if (digits.isEmpty())
+        return true;
+    if (digits.size() != 10 || !AllDigits(digits, 10))
+        return false;
+    if (digits.at(0) == u'0' || digits.at(1) == u'0' || digits.at(2) == u'0')
+        return false;
+    return NipChecksumOk(digits);
+}
+
 bool NipChecksumOk(const QString &digits) {
     if (digits.size() != 10 || !AllDigits(digits, 10))
         return false;

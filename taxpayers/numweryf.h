@@ -22,6 +22,10 @@ bool IsBlankId(const QString &text);
 // of the first three digits 0, and a right check digit. Ten bare digits are
 // not accepted.
 bool IsValidNip(const QString &text);
+// Blank, or a NIP in any grouping (blanks, '-' and '_' anywhere, or none):
+// exactly ten digits and nothing else, none of the first three 0, a right
+// check digit.
+bool IsValidNipAnyGrouping(const QString &text);
 // The check digit of a ten-digit NIP is right (weights 6 5 7 2 3 4 5 6 7,
 // mod 11, a remainder of 10 counting as 0). Anything but ten digits is false.
 bool NipChecksumOk(const QString &digits);

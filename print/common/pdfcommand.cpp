@@ -18,6 +18,7 @@
 #include "print/pito/pitopages.h"
 #include "print/pitz/pitzpages.h"
 #include "print/pitzg/pitzgpages.h"
+#include "print/przelew/przelewpdf.h"
 
 #include <cstdio>
 
@@ -38,7 +39,7 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
     }
     const int code = FormCodeOf(r.form);
     const PrintoutFactory *factory = code < 0 ? nullptr : printouts::Find(code);
-    if (!factory) {
+    if (!factory && code != kPrzelew) {
         *error = QString::fromUtf8("Nieznany formularz: ") + r.form + "\n" + Usage();
         return headless::kUsage;
     }
@@ -46,6 +47,8 @@ int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *
         *error += "\n" + Usage();
         return headless::kUsage;
     }
+    if (code == kPrzelew) // the slip of the defaults, without the dialog
+        return PrzelewToPdf(dataFolder, r, error);
     TDM dm(dataFolder);
     if (const int opened = OpenStoreForCommand(dm, error); opened != headless::kDone)
         return opened;

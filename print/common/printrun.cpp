@@ -47,6 +47,14 @@ bool CanPrint(const QPrinter &printer) {
 
 } // namespace
 
+bool OverprintPrinterReady(const QPrinter &printer, const QString &title) {
+    if (CanPrint(printer))
+        return true;
+    ShowError(NoPrinter(title, "Nadruk można zapisać do pliku PDF: przycisk "
+                               "\"Drukarka\" i drukowanie do pliku."));
+    return false;
+}
+
 void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *parent) {
     switch (mode) {
     case PrintMode::Preview:
@@ -65,13 +73,8 @@ void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *paren
         break;
     }
     TDrukFrm &dialog = SharedOverprintDialog(dm, parent);
-    if (!dialog.Run(printout.formCode))
+    if (!dialog.Run(printout.formCode) || !OverprintPrinterReady(dialog.Printer(), printout.title))
         return;
-    if (!CanPrint(dialog.Printer())) {
-        ShowError(NoPrinter(printout.title, "Nadruk można zapisać do pliku PDF: przycisk "
-                                            "\"Drukarka\" i drukowanie do pliku."));
-        return;
-    }
     bool ok = true;
     PrintLoop(dialog.Pages(), dialog.Copies(), dialog.Collate(), [&](int page) {
         if (ok)
