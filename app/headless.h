@@ -9,7 +9,14 @@
 // input file is missing or cannot be read.
 namespace headless {
 
-enum ExitCode { kDone = 0, kUsage = 2, kStoreError = 3, kNotFound = 4, kWriteError = 5, kReadError = 6 };
+enum ExitCode {
+    kDone = 0,
+    kUsage = 2,
+    kStoreError = 3,
+    kNotFound = 4,
+    kWriteError = 5,
+    kReadError = 6
+};
 
 // A command gets the data folder (as given or resolved) and its own arguments.
 using Command = std::function<int(const QString &dataFolder, const QStringList &args)>;

@@ -36,7 +36,9 @@ QByteArray TIniWriter::Encode(const QString &section, const QString &key, const 
         // ToCp1250 gives one byte per UTF-16 unit: a '?' for a character it lacks
         const bool missing = bytes[i] == '?' && c != '?';
         if (missing || (separators && IsSeparatorChar(c)))
-            lost += QString("%1 (U+%2) ").arg(c).arg(c.unicode(), 4, 16, QChar('0')).toUpper();
+            lost += QString("%1 (U+%2) ")
+                        .arg(c)
+                        .arg(QString::number(c.unicode(), 16).rightJustified(4, '0').toUpper());
         ++i;
     }
     if (lost.isEmpty())
@@ -90,8 +92,8 @@ void TIniWriter::Items(const QString &section, const QString &key,
                        const std::vector<std::pair<QString, QString>> &items) {
     QByteArray value;
     for (const auto &[description, amount] : items)
-        value += Encode(section, key, OneLine(description), true) + kLineFeed +
-                 ToCp1250(amount) + kLineFeed;
+        value += Encode(section, key, OneLine(description), true) + kLineFeed + ToCp1250(amount) +
+                 kLineFeed;
     Put(section, key, value);
 }
 

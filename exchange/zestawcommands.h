@@ -9,10 +9,8 @@
 // Each prints its counts to stdout and its warnings to stderr.
 namespace zestaw {
 
-int ExportCommand(const QString &dataFolder, const QStringList &args, QString *out,
-                  QString *error);
-int ImportCommand(const QString &dataFolder, const QStringList &args, QString *out,
-                  QString *error);
+int ExportCommand(const QString &dataFolder, const QStringList &args, QString *out, QString *error);
+int ImportCommand(const QString &dataFolder, const QStringList &args, QString *out, QString *error);
 void RegisterCommands();
 
 } // namespace zestaw

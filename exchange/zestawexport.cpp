@@ -118,8 +118,8 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
     WriteItems(ini_, main, itemsOf(glowny, 0, 1));
     if (glowny == "PIT-36")
         for (int role : {0, 1})
-            if (const QSqlRecord r = ReadRecord(dm_, "Utrata", "PodatId=? AND Rodz=?",
-                                                {podatId, role ? "M" : "P"});
+            if (const QSqlRecord r =
+                    ReadRecord(dm_, "Utrata", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
                 !r.isEmpty())
                 WriteRow(ini_, LossSection(n, role), *schema::Find("Utrata"), r, Zeros::Omitted);
 

@@ -103,9 +103,8 @@ QString TZestawImport::Report() const {
 
 bool TZestawImport::InRegister(const QString &surname, const QString &firstName,
                                const QString &mainReturn) {
-    return dm_.RowExists("Podatnik",
-                         "Nazwisko=? AND COALESCE(Imie, '')=? AND Glowny=?",
-                         {surname, firstName, mainReturn});
+    return dm_.RowExists("Podatnik", "Nazwisko=? AND COALESCE(Imie, '')=? AND Glowny=?",
+                         {TextValue(surname), TextValue(firstName), mainReturn});
 }
 
 QString TZestawImport::Text(const QString &section, const QString &key) const {
@@ -157,14 +156,15 @@ int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *coun
     for (const CountKey &k : CountKeys()) {
         const bool number = QString(k.column).startsWith("PitB") || k.column == QString("PitO") ||
                             QString(k.column).startsWith("PitZG");
-        t.emplace_back(k.column, number ? counts->value(k.column) : int(counts->value(k.column) > 0));
+        t.emplace_back(k.column,
+                       number ? counts->value(k.column) : int(counts->value(k.column) > 0));
     }
     const bool joint = sposob == 1 || sposob == 2;
     if (joint && (mainReturn == "PIT-36" || mainReturn == "PIT-37")) {
         const QString main = MainSection(n, mainReturn);
         for (const CountKey &k : SpouseKeys())
             t.emplace_back(k.column, k.column == QString("MDataUr") ? Date(main, k.key)
-                                                                     : TextValue(Text(main, k.key)));
+                                                                    : TextValue(Text(main, k.key)));
     }
     where_ = "[" + s + "] Urzad";
     if (const QString office = Text(s, "Urzad"); !office.isEmpty()) {
@@ -272,8 +272,9 @@ bool TZestawImport::InsertItems(const QString &formSection, int formCode, int ro
                 return false;
         }
         TItemizedList list(dm_, {podatId_, formCode, nrZal, role, pole});
-        if (!list.Open() || !UpdateRows(dm_, table, {{column->name, qlonglong(list.ItemizedDeduction().Raw())}},
-                                        where, key))
+        if (!list.Open() ||
+            !UpdateRows(dm_, table, {{column->name, qlonglong(list.ItemizedDeduction().Raw())}},
+                        where, key))
             return false;
     }
     return true;

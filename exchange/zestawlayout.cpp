@@ -91,10 +91,10 @@ void LimitCounts(const QString &mainReturn, int sposob, Counts &counts) {
         zero = {"PitBMal", "PitDPod", "Pit2K",   "PitO",   "PitMPod",
                 "PitMMal", "PitZMal", "Nip1Mal", "Nip3Mal"};
     else if (mainReturn == "PIT-37")
-        zero = {"PitBPod", "PitBMal", "PitMPod", "PitMMal", "PitZPod",
-                "PitZMal", "Nip1Pod", "Nip1Mal"};
+        zero = {"PitBPod", "PitBMal", "PitMPod", "PitMMal",
+                "PitZPod", "PitZMal", "Nip1Pod", "Nip1Mal"};
     else if (mainReturn == "PIT-38")
-        zero = {"PitBPod", "PitBMal", "PitDPod", "Pit2K",   "PitMPod",  "PitMMal",
+        zero = {"PitBPod", "PitBMal", "PitDPod", "Pit2K",   "PitMPod", "PitMMal",
                 "PitO",    "PitZPod", "PitZMal", "Nip1Pod", "Nip1Mal", "Nip3Mal"};
     if (mainReturn == "PIT-37" && !joint)
         zero << "Nip3Mal";
@@ -117,17 +117,16 @@ const std::vector<CountKey> &CountKeys() {
 }
 
 const std::vector<const char *> &AddressKeys() {
-    static const std::vector<const char *> keys = {"Wojew", "Powiat",   "Gmina",
-                                                   "Ulica", "Posesja",  "Lokal",
-                                                   "Miasto", "KodPoczt", "Poczta"};
+    static const std::vector<const char *> keys = {
+        "Wojew", "Powiat", "Gmina", "Ulica", "Posesja", "Lokal", "Miasto", "KodPoczt", "Poczta"};
     return keys;
 }
 
 const std::vector<CountKey> &SpouseKeys() {
     static const std::vector<CountKey> keys = {
-        {"p2", "MNIP"},      {"p22", "MNazwisko"}, {"p23", "MImie"},    {"p24", "MDataUr"},
-        {"p26", "MWojew"},   {"p27", "MPowiat"},   {"p28", "MGmina"},   {"p29", "MUlica"},
-        {"p30", "MPosesja"}, {"p31", "MLokal"},    {"p32", "MMiasto"},  {"p33", "MKodPoczt"},
+        {"p2", "MNIP"},      {"p22", "MNazwisko"}, {"p23", "MImie"},   {"p24", "MDataUr"},
+        {"p26", "MWojew"},   {"p27", "MPowiat"},   {"p28", "MGmina"},  {"p29", "MUlica"},
+        {"p30", "MPosesja"}, {"p31", "MLokal"},    {"p32", "MMiasto"}, {"p33", "MKodPoczt"},
         {"p34", "MPoczta"},
     };
     return keys;

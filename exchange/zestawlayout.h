@@ -19,11 +19,11 @@ QString MainReturn(const QString &text);
 // The table of a main return ("Pit37" for "PIT-37").
 const char *MainTable(const QString &mainReturn);
 
-QString TaxpayerSection(int n);                          // Zestaw-3
-QString MainSection(int n, const QString &mainReturn);   // Zestaw-3-PIT-37
-QString KwotySection(const QString &formSection);        // …-Kwoty
-QString LossSection(int n, int role);                    // Zestaw-3-PIT-36-POD-Utrata
-QString RehabSection(int n, int role);                   // Zestaw-3-PIT/O-POD-Rehab
+QString TaxpayerSection(int n);                        // Zestaw-3
+QString MainSection(int n, const QString &mainReturn); // Zestaw-3-PIT-37
+QString KwotySection(const QString &formSection);      // …-Kwoty
+QString LossSection(int n, int role);                  // Zestaw-3-PIT-36-POD-Utrata
+QString RehabSection(int n, int role);                 // Zestaw-3-PIT/O-POD-Rehab
 // The number of a taxpayer section ("zestaw-12" → 12); 0 for another section.
 int TaxpayerNumber(const QString &section);
 
