@@ -17,28 +17,15 @@ namespace {
 
 using namespace zestaw;
 
-QSqlRecord ReadRecord(TDM &dm, const QString &table, const QString &where,
-                      const QVariantList &values) {
-    QSqlQuery q(dm.Db());
-    q.setForwardOnly(true);
-    if (!dm.Exec(q, QString("SELECT * FROM %1 WHERE %2").arg(table, where), values) || !q.next())
-        return {};
-    return q.record();
-}
-
 // Items by form symbol, person letter and attachment number; an item
 // without a number belongs to the first.
 using ItemKey = std::tuple<QString, QString, int>;
 using ItemsByPosition = std::map<int, std::vector<std::pair<QString, QString>>>;
 
-std::map<ItemKey, ItemsByPosition> ReadItems(TDM &dm, int podatId) {
+std::map<ItemKey, ItemsByPosition> ReadItems(QSqlQuery &q, int podatId) {
     std::map<ItemKey, ItemsByPosition> items;
-    QSqlQuery q(dm.Db());
-    q.setForwardOnly(true);
-    if (!dm.Exec(q,
-                 "SELECT Pit, COALESCE(Rodz, 'P'), COALESCE(NrZal, 1), Pole, Opis, Kwota "
-                 "FROM Kwoty WHERE PodatId=? ORDER BY Porz",
-                 {podatId}))
+    q.bindValue(0, podatId);
+    if (!q.exec())
         return items;
     while (q.next()) {
         const QString amount =
@@ -57,6 +44,28 @@ void WriteItems(TIniWriter &ini, const QString &section, const ItemsByPosition &
 
 } // namespace
 
+QSqlQuery &TZestawExport::Prepared(const QString &sql) {
+    std::shared_ptr<QSqlQuery> &q = prepared_[sql];
+    if (!q) {
+        q = std::make_shared<QSqlQuery>(dm_.Db());
+        q->setForwardOnly(true);
+        q->prepare(sql);
+    }
+    return *q;
+}
+
+QSqlRecord TZestawExport::ReadRecord(const QString &table, const QString &where,
+                                     const QVariantList &values) {
+    QSqlQuery &q = Prepared(QString("SELECT * FROM %1 WHERE %2").arg(table, where));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values[i]);
+    QSqlRecord record;
+    if (q.exec() && q.next())
+        record = q.record();
+    q.finish();
+    return record;
+}
+
 bool TZestawExport::Add(int podatId) {
     const int n = count_ + 1;
     if (!WriteTaxpayer(n, podatId))
@@ -67,7 +76,7 @@ bool TZestawExport::Add(int podatId) {
 }
 
 bool TZestawExport::WriteTaxpayer(int n, int podatId) {
-    const QSqlRecord p = ReadRecord(dm_, "Podatnik", "PodatId=?", {podatId});
+    const QSqlRecord p = ReadRecord("Podatnik", "PodatId=?", {podatId});
     if (p.isEmpty()) {
         skipped_ << QString::fromUtf8("podatnik nr %1: brak w kartotece").arg(podatId);
         return false;
@@ -100,14 +109,17 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
         if (counts[k.column] > 0)
             ini_.Text(s, k.key, QString::number(counts[k.column]));
 
-    const auto items = ReadItems(dm_, podatId);
+    const auto items =
+        ReadItems(Prepared("SELECT Pit, COALESCE(Rodz, 'P'), COALESCE(NrZal, 1), Pole, Opis, "
+                           "Kwota FROM Kwoty WHERE PodatId=? ORDER BY Porz"),
+                  podatId);
     const auto itemsOf = [&](const QString &symbol, int role, int nrZal) {
         const auto it = items.find({symbol, role ? "M" : "P", nrZal});
         return it == items.end() ? ItemsByPosition() : it->second;
     };
     const QString main = MainSection(n, glowny);
     const schema::Table *mainTable = schema::Find(MainTable(glowny));
-    WriteRow(ini_, main, *mainTable, ReadRecord(dm_, mainTable->name, "PodatId=?", {podatId}),
+    WriteRow(ini_, main, *mainTable, ReadRecord(mainTable->name, "PodatId=?", {podatId}),
              Zeros::Kept);
     if (joint && (glowny == "PIT-36" || glowny == "PIT-37"))
         for (const CountKey &k : SpouseKeys())
@@ -119,7 +131,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
     if (glowny == "PIT-36")
         for (int role : {0, 1})
             if (const QSqlRecord r =
-                    ReadRecord(dm_, "Utrata", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
+                    ReadRecord("Utrata", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
                 !r.isEmpty())
                 WriteRow(ini_, LossSection(n, role), *schema::Find("Utrata"), r, Zeros::Omitted);
 
@@ -138,15 +150,15 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                     values << nrZal;
                 }
                 const QString section = AttachmentSection(n, a, role, nrZal);
-                WriteRow(ini_, section, *schema::Find(a.table),
-                         ReadRecord(dm_, a.table, where, values), Zeros::Kept);
+                WriteRow(ini_, section, *schema::Find(a.table), ReadRecord(a.table, where, values),
+                         Zeros::Kept);
                 WriteItems(ini_, section, itemsOf(FormSymbols[a.formCode], role, nrZal));
             }
         }
     if (counts.value("PitO") > 0)
         for (int role : {0, 1})
-            if (const QSqlRecord r = ReadRecord(dm_, "OdlRehab", "PodatId=? AND Rodz=?",
-                                                {podatId, role ? "M" : "P"});
+            if (const QSqlRecord r =
+                    ReadRecord("OdlRehab", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
                 !r.isEmpty())
                 WriteRow(ini_, RehabSection(n, role), *schema::Find("OdlRehab"), r, Zeros::Kept);
     return true;

@@ -2,9 +2,13 @@
 
 #include "exchange/iniwriter.h"
 
+#include <QHash>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QSqlQuery;
 class TDM;
 
 // Writes taxpayers of the register as data sets: Add each, then Save.
@@ -27,12 +31,16 @@ class TZestawExport {
 
   private:
     bool WriteTaxpayer(int n, int podatId);
+    // The first row of the statement, prepared once for the whole export.
+    QSqlRecord ReadRecord(const QString &table, const QString &where, const QVariantList &values);
+    QSqlQuery &Prepared(const QString &sql);
 
     TDM &dm_;
     TIniWriter ini_;
     int count_ = 0;
     QStringList skipped_;
     QString error_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
 };
 
 // The warning after an export: data sets skipped and characters replaced;

@@ -3,9 +3,11 @@
 #include "app/dm.h"
 #include "app/globals.h"
 #include "exchange/storerows.h"
+
 #include "exchange/zestawrows.h"
 #include "exchange/zestawvalues.h"
 #include "forms/kwoty/itemized.h"
+#include <QSqlError>
 
 #include <QFileInfo>
 #include <algorithm>
@@ -72,8 +74,12 @@ TZestawImport::Status TZestawImport::Run(const QString &path) {
             ++duplicates_;
             continue;
         }
+        sqlError_.clear();
         if (!run_.Taxpayer(surname, firstName, [&] { return ImportSet(n, mainReturn); })) {
-            error_ = QString::fromUtf8("Zestaw %1, %2\n").arg(n).arg(where_) + run_.Error();
+            error_ = QString::fromUtf8("Zestaw %1, %2\n").arg(n).arg(where_) +
+                     (sqlError_.isEmpty() ? run_.Error()
+                                          : QString::fromUtf8("Nie udało się wczytać podatnika ") +
+                                                surname + " " + firstName + ":\n" + sqlError_);
             ok = false;
             break;
         }
@@ -103,8 +109,51 @@ QString TZestawImport::Report() const {
 
 bool TZestawImport::InRegister(const QString &surname, const QString &firstName,
                                const QString &mainReturn) {
-    return dm_.RowExists("Podatnik", "Nazwisko=? AND COALESCE(Imie, '')=? AND Glowny=?",
-                         {TextValue(surname), TextValue(firstName), mainReturn});
+    const bool found = Exec("SELECT 1 FROM Podatnik WHERE Nazwisko=? AND COALESCE(Imie, '')=? "
+                            "AND Glowny=?",
+                            {TextValue(surname), TextValue(firstName), mainReturn}) &&
+                       last_->next();
+    last_->finish();
+    return found;
+}
+
+bool TZestawImport::Exec(const QString &sql, const QVariantList &values) {
+    std::shared_ptr<QSqlQuery> &q = statements_[sql];
+    if (!q) {
+        q = std::make_shared<QSqlQuery>(dm_.Db());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            sqlError_ = q->lastError().text();
+            statements_.remove(sql);
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q->bindValue(int(i), values[i]);
+    last_ = q;
+    if (q->exec())
+        return true;
+    sqlError_ = q->lastError().text();
+    return false;
+}
+
+int TZestawImport::Insert(const QString &table, const RowValues &values) {
+    const schema::Table *t = schema::Find(table);
+    QStringList names;
+    QVariantList bound;
+    for (const auto &[column, value] : values) {
+        const schema::Column *c = ColumnByName(*t, column);
+        names << column;
+        bound << (c && c->type == schema::ColType::Text && value.typeId() == QMetaType::QString
+                      ? QVariant(value.toString().left(c->length))
+                      : value);
+    }
+    if (!Exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(", "), QStringList(names.size(), "?").join(", ")),
+              bound))
+        return 0;
+    const int id = last_->lastInsertId().toInt();
+    return id ? id : -1;
 }
 
 QString TZestawImport::Text(const QString &section, const QString &key) const {
@@ -137,7 +186,7 @@ bool TZestawImport::InsertRow(const QString &section, const QString &table, RowV
     const RowValues read = ReadRow(ini_, section, *schema::Find(table), &warnings_, others);
     values.insert(values.end(), read.begin(), read.end());
     where_ = "[" + section + "]";
-    return ::InsertRow(dm_, table, values).isValid();
+    return Insert(table, values) != 0;
 }
 
 int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *counts) {
@@ -174,7 +223,7 @@ int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *coun
         t.emplace_back("UrzadId", id);
     }
     where_ = "[" + s + "]";
-    return ::InsertRow(dm_, "Podatnik", t).toInt();
+    return std::max(Insert("Podatnik", t), 0);
 }
 
 bool TZestawImport::ImportSet(int n, const QString &mainReturn) {
@@ -238,7 +287,7 @@ bool TZestawImport::InsertItems(const QString &formSection, int formCode, int ro
                                 const QString &table, const QString &where,
                                 const QVariantList &key) {
     const QString section = KwotySection(formSection);
-    const auto columns = ColumnsByKey(*schema::Find(table));
+    const auto &columns = ColumnsByKey(*schema::Find(table));
     for (const QString &name : ini_.Keys(section)) {
         bool numeric = false;
         const int pole = name.toInt(&numeric);
@@ -256,25 +305,31 @@ bool TZestawImport::InsertItems(const QString &formSection, int formCode, int ro
             warnings_ << QString::fromUtf8("[%1] %2: pozycja bez kwoty \"%3\", pominięta")
                              .arg(section, name, parts.takeLast());
         where_ = "[" + section + "] " + name;
+        Money total;
         for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
             const auto amount = ParseAmount(parts[i + 1]);
             if (!amount && !parts[i + 1].trimmed().isEmpty())
                 warnings_ << UnreadableValue(section, name, parts[i + 1]);
-            if (!::InsertRow(dm_, "Kwoty",
-                             {{"PodatId", podatId_},
-                              {"Rodz", Spouse(role)},
-                              {"Pit", FormSymbols[formCode]},
-                              {"NrZal", nrZal},
-                              {"Pole", pole},
-                              {"Opis", TextValue(parts[i])},
-                              {"Kwota", amount ? QVariant(qlonglong(amount->Raw())) : QVariant()}})
-                     .isValid())
+            total = total + amount.value_or(Money());
+            if (!Insert("Kwoty",
+                        {{"PodatId", podatId_},
+                         {"Rodz", Spouse(role)},
+                         {"Pit", FormSymbols[formCode]},
+                         {"NrZal", nrZal},
+                         {"Pole", pole},
+                         {"Opis", TextValue(parts[i])},
+                         {"Kwota", amount ? QVariant(qlonglong(amount->Raw())) : QVariant()}}))
                 return false;
         }
+        // the position takes what its list hands back: the total, or a share of it
         TItemizedList list(dm_, {podatId_, formCode, nrZal, role, pole});
-        if (!list.Open() ||
-            !UpdateRows(dm_, table, {{column->name, qlonglong(list.ItemizedDeduction().Raw())}},
-                        where, key))
+        if (list.Percentage() != Money::Zloty(100)) {
+            if (!list.Open())
+                return false;
+            total = list.ItemizedDeduction();
+        }
+        if (!Exec(QString("UPDATE %1 SET %2=? WHERE %3").arg(table, column->name, where),
+                  QVariantList{qlonglong(total.Raw())} + key))
             return false;
     }
     return true;

@@ -4,8 +4,11 @@
 #include "exchange/winini.h"
 #include "exchange/zestawlayout.h"
 
+#include <QHash>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TDM;
 
@@ -43,6 +46,11 @@ class TZestawImport {
     bool InsertItems(const QString &formSection, int formCode, int role, int nrZal,
                      const QString &table, const QString &where, const QVariantList &key);
     bool InsertAttachments(int n, const zestaw::Counts &counts);
+    // Statements prepared once for the whole run; false with SqlError() set
+    // when the store refuses one.
+    bool Exec(const QString &sql, const QVariantList &values);
+    // Inserts a row, texts cut to their columns; the new row's key, 0 on failure.
+    int Insert(const QString &table, const RowValues &values);
     QString Text(const QString &section, const QString &key) const;
     QVariant Date(const QString &section, const QString &key);
     int Count(const QString &section, const QString &key);
@@ -54,5 +62,8 @@ class TZestawImport {
     int total_ = 0, duplicates_ = 0, invalid_ = 0;
     QStringList warnings_;
     QString where_; // the section and key being written, for a failure
+    QString sqlError_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    std::shared_ptr<QSqlQuery> last_;
     QString error_;
 };

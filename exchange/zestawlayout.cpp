@@ -140,12 +140,27 @@ QString KeyOfColumn(const QString &column) {
     return column;
 }
 
-QHash<QString, const schema::Column *> ColumnsByKey(const schema::Table &table) {
-    QHash<QString, const schema::Column *> map;
-    for (const schema::Column &c : table.columns)
-        if (const QString key = KeyOfColumn(c.name); !key.isEmpty())
-            map.insert(key.toCaseFolded(), &c);
-    return map;
+const QHash<QString, const schema::Column *> &ColumnsByKey(const schema::Table &table) {
+    static QHash<const schema::Table *, QHash<QString, const schema::Column *>> tables;
+    auto it = tables.find(&table);
+    if (it == tables.end()) {
+        it = tables.insert(&table, {});
+        for (const schema::Column &c : table.columns)
+            if (const QString key = KeyOfColumn(c.name); !key.isEmpty())
+                it->insert(key.toCaseFolded(), &c);
+    }
+    return *it;
+}
+
+const schema::Column *ColumnByName(const schema::Table &table, const QString &name) {
+    static QHash<const schema::Table *, QHash<QString, const schema::Column *>> tables;
+    auto it = tables.find(&table);
+    if (it == tables.end()) {
+        it = tables.insert(&table, {});
+        for (const schema::Column &c : table.columns)
+            it->insert(c.name, &c);
+    }
+    return it->value(name);
 }
 
 } // namespace zestaw

@@ -59,7 +59,10 @@ const std::vector<CountKey> &SpouseKeys();
 // The key of a stored column: "P8_1" and "F4_1" become "p8_1" and "p4_1",
 // other names stay; empty for the row's own key columns.
 QString KeyOfColumn(const QString &column);
-// The columns of a table that a section carries, by folded key.
-QHash<QString, const schema::Column *> ColumnsByKey(const schema::Table &table);
+// The columns of a table that a section carries, by folded key (built once
+// per table).
+const QHash<QString, const schema::Column *> &ColumnsByKey(const schema::Table &table);
+// A column of the table by its name; nullptr when it has none.
+const schema::Column *ColumnByName(const schema::Table &table, const QString &name);
 
 } // namespace zestaw

@@ -72,15 +72,17 @@ void WriteRow(TIniWriter &ini, const QString &section, const schema::Table &tabl
               const QSqlRecord &row, Zeros zeros) {
     if (row.isEmpty())
         return;
-    for (const schema::Column &c : table.columns)
-        if (const QString key = KeyOfColumn(c.name); !key.isEmpty())
-            WriteValue(ini, section, key, c, row.value(c.name), zeros);
+    for (int i = 0; i < row.count(); ++i) {
+        const schema::Column *c = ColumnByName(table, row.fieldName(i));
+        if (const QString key = c ? KeyOfColumn(c->name) : QString(); !key.isEmpty())
+            WriteValue(ini, section, key, *c, row.value(i), zeros);
+    }
 }
 
 RowValues ReadRow(const TWinIni &ini, const QString &section, const schema::Table &table,
                   QStringList *warnings, const QStringList &others) {
     RowValues values;
-    const auto columns = ColumnsByKey(table);
+    const auto &columns = ColumnsByKey(table);
     for (const QString &key : ini.Keys(section)) {
         const schema::Column *c = columns.value(key);
         if (!c && others.contains(key, Qt::CaseInsensitive))
