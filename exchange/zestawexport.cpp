@@ -54,16 +54,26 @@ QSqlQuery &TZestawExport::Prepared(const QString &sql) {
     return *q;
 }
 
-QSqlRecord TZestawExport::ReadRecord(const QString &table, const QString &where,
-                                     const QVariantList &values) {
-    QSqlQuery &q = Prepared(QString("SELECT * FROM %1 WHERE %2").arg(table, where));
+StoredRow TZestawExport::ReadRecord(const QString &table, const QString &where,
+                                    const QVariantList &values) {
+    const QString sql = QString("SELECT * FROM %1 WHERE %2").arg(table, where);
+    QSqlQuery &q = Prepared(sql);
     for (qsizetype i = 0; i < values.size(); ++i)
         q.bindValue(int(i), values[i]);
-    QSqlRecord record;
-    if (q.exec() && q.next())
-        record = q.record();
+    StoredRow row;
+    if (q.exec() && q.next()) {
+        QStringList &columns = columns_[sql];
+        if (columns.isEmpty()) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                columns << r.fieldName(i);
+        }
+        row.columns = columns;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.values << q.value(int(i));
+    }
     q.finish();
-    return record;
+    return row;
 }
 
 bool TZestawExport::Add(int podatId) {
@@ -76,7 +86,10 @@ bool TZestawExport::Add(int podatId) {
 }
 
 bool TZestawExport::WriteTaxpayer(int n, int podatId) {
-    const QSqlRecord p = ReadRecord("Podatnik", "PodatId=?", {podatId});
+    const StoredRow row = ReadRecord("Podatnik", "PodatId=?", {podatId});
+    QVariantHash p;
+    for (qsizetype i = 0; i < row.columns.size(); ++i)
+        p.insert(row.columns[i], row.values[i]);
     if (p.isEmpty()) {
         skipped_ << QString::fromUtf8("podatnik nr %1: brak w kartotece").arg(podatId);
         return false;
@@ -130,9 +143,9 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
     WriteItems(ini_, main, itemsOf(glowny, 0, 1));
     if (glowny == "PIT-36")
         for (int role : {0, 1})
-            if (const QSqlRecord r =
+            if (const StoredRow r =
                     ReadRecord("Utrata", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
-                !r.isEmpty())
+                !r.values.isEmpty())
                 WriteRow(ini_, LossSection(n, role), *schema::Find("Utrata"), r, Zeros::Omitted);
 
     for (const Attachment &a : Attachments())
@@ -157,9 +170,9 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
         }
     if (counts.value("PitO") > 0)
         for (int role : {0, 1})
-            if (const QSqlRecord r =
+            if (const StoredRow r =
                     ReadRecord("OdlRehab", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
-                !r.isEmpty())
+                !r.values.isEmpty())
                 WriteRow(ini_, RehabSection(n, role), *schema::Find("OdlRehab"), r, Zeros::Kept);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "exchange/iniwriter.h"
 
+#include "exchange/zestawrows.h"
 #include <QHash>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -32,7 +32,8 @@ class TZestawExport {
   private:
     bool WriteTaxpayer(int n, int podatId);
     // The first row of the statement, prepared once for the whole export.
-    QSqlRecord ReadRecord(const QString &table, const QString &where, const QVariantList &values);
+    zestaw::StoredRow ReadRecord(const QString &table, const QString &where,
+                                 const QVariantList &values);
     QSqlQuery &Prepared(const QString &sql);
 
     TDM &dm_;
@@ -41,6 +42,7 @@ class TZestawExport {
     QStringList skipped_;
     QString error_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
+    QHash<QString, QStringList> columns_; // of each prepared SELECT *
 };
 
 // The warning after an export: data sets skipped and characters replaced;

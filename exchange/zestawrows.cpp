@@ -69,13 +69,11 @@ QVariant ReadValue(const schema::Column &c, const QString &text) {
 } // namespace
 
 void WriteRow(TIniWriter &ini, const QString &section, const schema::Table &table,
-              const QSqlRecord &row, Zeros zeros) {
-    if (row.isEmpty())
-        return;
-    for (int i = 0; i < row.count(); ++i) {
-        const schema::Column *c = ColumnByName(table, row.fieldName(i));
+              const StoredRow &row, Zeros zeros) {
+    for (qsizetype i = 0; i < row.values.size(); ++i) {
+        const schema::Column *c = ColumnByName(table, row.columns[i]);
         if (const QString key = c ? KeyOfColumn(c->name) : QString(); !key.isEmpty())
-            WriteValue(ini, section, key, *c, row.value(i), zeros);
+            WriteValue(ini, section, key, *c, row.values[i], zeros);
     }
 }
 

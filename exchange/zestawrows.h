@@ -3,9 +3,9 @@
 #include "app/schema.h"
 #include "exchange/storerows.h"
 
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class TIniWriter;
 class TWinIni;
@@ -14,12 +14,18 @@ class TWinIni;
 // the row's keys under its key (KeyOfColumn).
 namespace zestaw {
 
+// A stored row: its columns' names and values; no columns when there is no row.
+struct StoredRow {
+    QStringList columns;
+    QVariantList values;
+};
+
 enum class Zeros {
     Omitted, // a 0 amount is not written, like a missing one
     Kept,    // a 0 amount is written: only an empty one is left out
 };
 void WriteRow(TIniWriter &ini, const QString &section, const schema::Table &table,
-              const QSqlRecord &row, Zeros zeros);
+              const StoredRow &row, Zeros zeros);
 
 // The columns of the table that the section gives values for. A value that
 // cannot be read is left out, with a warning naming section, key and value.
