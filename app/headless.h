@@ -5,10 +5,18 @@
 
 // Commands of Ulvo2006 that run without windows. Exit codes: 0 done, 2 wrong
 // usage, 3 the data store cannot be opened, 4 no such taxpayer or form row,
-// 5 the output file cannot be written (or is one of the store's files).
+// 5 the output file cannot be written (or is one of the store's files), 6 the
+// input file is missing or cannot be read.
 namespace headless {
 
-enum ExitCode { kDone = 0, kUsage = 2, kStoreError = 3, kNotFound = 4, kWriteError = 5 };
+enum ExitCode {
+    kDone = 0,
+    kUsage = 2,
+    kStoreError = 3,
+    kNotFound = 4,
+    kWriteError = 5,
+    kReadError = 6
+};
 
 // A command gets the data folder (as given or resolved) and its own arguments.
 using Command = std::function<int(const QString &dataFolder, const QStringList &args)>;

@@ -7,6 +7,7 @@
 #include "app/translations.h"
 #include "app/windows.h"
 #include "exchange/importwindows.h"
+#include "exchange/zestawcommands.h"
 #include "forms/compute/compute.h"
 #include "print/common/pdfcommand.h"
 #include "print/common/printrun.h"
@@ -59,6 +60,7 @@ int main(int argc, char **argv) {
     headless::RegisterBuiltins();
     RegisterFormCommands();
     RegisterPrintCommands();
+    zestaw::RegisterCommands();
     QStringList argList;
     for (int i = 0; i < argc; ++i)
         argList << QString::fromLocal8Bit(argv[i]);

@@ -128,10 +128,7 @@ void TMainForm::BuildMenus() {
                       [this] { RunCommand("ImportIps"); });
     system->addAction("Dane biura rachunkowego", this, [this] { RunCommand("OfficeData"); });
     system->addAction(eksport_);
-    eksport_->setVisible(false);
-    QAction *importSet =
-        system->addAction("&Import zestawu", this, [this] { RunCommand("ImportSet"); });
-    importSet->setVisible(false);
+    system->addAction("&Import zestawu", this, [this] { RunCommand("ImportSet"); });
     system->addSeparator();
     system->addAction(QString::fromUtf8("Zakończ"), this, &TMainForm::ZakonczClick);
 

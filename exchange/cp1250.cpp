@@ -1,7 +1,7 @@
 #include "exchange/cp1250.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
 
 namespace {
@@ -33,14 +33,20 @@ QString FromCp1250(QByteArrayView bytes) {
 }
 
 QByteArray ToCp1250(const QString &text) {
-    QStringEncoder encoder("windows-1250");
-    QByteArray bytes;
-    for (QChar c : text) {
-        const QByteArray one = encoder(QString(c));
-        bytes += encoder.hasError() || one.size() != 1 ? QByteArray("?") : one;
-        encoder.resetState();
-    }
-    return bytes;
+    // the reverse of the decoding table, built once
+    static const QHash<char16_t, char> bytes = [] {
+        QHash<char16_t, char> b;
+        const std::array<char16_t, 256> &table = Table();
+        for (int i = 0x80; i < 256; ++i)
+            if (!IsUndefinedCp1250(static_cast<unsigned char>(i)))
+                b.insert(table[i], char(i));
+        return b;
+    }();
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *p = out.data();
+    for (QChar c : text)
+        *p++ = c.unicode() < 0x80 ? char(c.unicode()) : bytes.value(c.unicode(), '?');
+    return out;
 }
 
 bool IsUndefinedCp1250(unsigned char byte) {

@@ -6,6 +6,7 @@
 #include "exchange/ips.h"
 #include "exchange/ipsfrm.h"
 #include "exchange/wczytaj2006frm.h"
+#include "exchange/zestawfrm.h"
 
 #include <QFileDialog>
 
@@ -45,4 +46,5 @@ void RegisterImportWindows(TDM &dm) {
         TIPSFrm(*d, ips::SystemWinIni(), c.parent, c.parent).exec();
         RefreshRegister(c.parent);
     });
+    RegisterZestawWindows(dm);
 }

@@ -2,6 +2,7 @@
 
 class TDM;
 
-// Registers the two import windows as the main window's commands
-// "Import2006" (previous year's installation) and "ImportIps" (Biuro IPS).
+// Registers the import windows as the main window's commands "Import2006"
+// (previous year's installation), "ImportIps" (Biuro IPS), and the data-set
+// windows "ExportSets" and "ImportSet".
 void RegisterImportWindows(TDM &dm);

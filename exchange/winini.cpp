@@ -49,6 +49,8 @@ bool IsCp1250Text(const QByteArray &bytes) {
 
 TWinIni::Status TWinIni::Load(const QString &path) {
     sections_.clear();
+    keyOrder_.clear();
+    order_.clear();
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() > kMaxSize || !file.open(QIODevice::ReadOnly))
         return Status::Unreadable;
@@ -57,10 +59,13 @@ TWinIni::Status TWinIni::Load(const QString &path) {
 
 TWinIni::Status TWinIni::Parse(const QByteArray &bytes) {
     sections_.clear();
+    keyOrder_.clear();
+    order_.clear();
     if (!IsCp1250Text(bytes))
         return Status::NotText;
     std::set<QString> seen;
     QHash<QString, QString> *current = nullptr;
+    QStringList *keys = nullptr;
     const QStringList lines = FromCp1250(bytes).split('\n');
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
@@ -69,15 +74,21 @@ TWinIni::Status TWinIni::Parse(const QByteArray &bytes) {
         if (line.startsWith('[')) {
             const qsizetype end = line.indexOf(']');
             const QString name = Fold(line.mid(1, end < 0 ? -1 : end - 1));
-            current = seen.insert(name).second ? &sections_[name] : nullptr;
+            const bool first = seen.insert(name).second;
+            current = first ? &sections_[name] : nullptr;
+            keys = first ? &keyOrder_[name] : nullptr;
+            if (first)
+                order_ << name;
             continue;
         }
         const qsizetype eq = line.indexOf('=');
         if (!current || eq <= 0)
             continue;
         const QString key = Fold(line.left(eq));
-        if (!key.isEmpty() && !current->contains(key))
+        if (!key.isEmpty() && !current->contains(key)) {
             current->insert(key, Unquoted(line.mid(eq + 1).trimmed()));
+            *keys << key;
+        }
     }
     return Status::Ok;
 }
@@ -91,4 +102,8 @@ QString TWinIni::Value(const QString &section, const QString &key, const QString
     if (s == sections_.cend())
         return fallback;
     return s->value(Fold(key), fallback);
+}
+
+QStringList TWinIni::Keys(const QString &section) const {
+    return keyOrder_.value(Fold(section));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // A Windows INI file in Windows-1250, read the way Windows reads it: section
 // and key names without regard to letter case, blanks around names and
@@ -21,10 +22,16 @@ class TWinIni {
 
     bool HasSection(const QString &section) const;
     QString Value(const QString &section, const QString &key, const QString &fallback = {}) const;
+    // The names of the sections, and of one section's keys, in file order,
+    // each once and in folded letter case.
+    const QStringList &Sections() const { return order_; }
+    QStringList Keys(const QString &section) const;
 
   private:
     static QString Fold(const QString &name) { return name.trimmed().toCaseFolded(); }
     QHash<QString, QHash<QString, QString>> sections_;
+    QHash<QString, QStringList> keyOrder_;
+    QStringList order_;
 };
 
 // Whether the bytes can be Windows-1250 text: no NUL or other control bytes
