@@ -111,6 +111,10 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
     for (const char *key : {"NIP", "Nazwisko", "Imie"})
         ini_.Text(s, key, p.value(key).toString());
     ini_.Text(s, "DataUr", DateText(QDate::fromString(p.value("DataUr").toString(), Qt::ISODate)));
+    // beyond the original's keys (which it ignores): the PESELs, so that a data
+    // set moving between two of our installations keeps them
+    for (const char *key : {"Pesel", "MPesel"})
+        ini_.Text(s, key, p.value(key).toString());
     for (const char *key : AddressKeys())
         ini_.Text(s, key, p.value(key).toString());
     ini_.Text(s, "Urzad", dm_.TaxOfficeName(p.value("UrzadId").toInt()));
@@ -141,7 +145,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                           ? DateText(QDate::fromString(p.value(k.column).toString(), Qt::ISODate))
                           : p.value(k.column).toString());
     WriteItems(ini_, main, itemsOf(glowny, 0, 1));
-    if (glowny == "PIT-36")
+    if (HasLossSections(glowny))
         for (int role : {0, 1})
             if (const StoredRow r =
                     ReadRecord("Utrata", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
@@ -166,6 +170,8 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                 WriteRow(ini_, section, *schema::Find(a.table), ReadRecord(a.table, where, values),
                          Zeros::Kept);
                 WriteItems(ini_, section, itemsOf(FormSymbols[a.formCode], role, nrZal));
+                if (a.formCode == kPitZG)
+                    WriteForeignIncome(section, podatId, role, nrZal);
             }
         }
     if (counts.value("PitO") > 0)
@@ -175,6 +181,30 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                 !r.values.isEmpty())
                 WriteRow(ini_, RehabSection(n, role), *schema::Find("OdlRehab"), r, Zeros::Kept);
     return true;
+}
+
+// The foreign revenue and costs behind a PIT/ZG, one section per position.
+void TZestawExport::WriteForeignIncome(const QString &section, int podatId, int role, int nrZal) {
+    const QVariantList key = {podatId, role ? "M" : "P", nrZal};
+    QSqlQuery &q = Prepared("SELECT Pole FROM Zagranica WHERE PodatId=? AND Rodz=? AND NrZal=? "
+                            "ORDER BY Pole");
+    for (qsizetype i = 0; i < key.size(); ++i)
+        q.bindValue(int(i), key[i]);
+    QList<int> positions;
+    if (q.exec())
+        while (q.next())
+            positions << q.value(0).toInt();
+    for (int pole : positions) {
+        StoredRow row = ReadRecord("Zagranica", "PodatId=? AND Rodz=? AND NrZal=? AND Pole=?",
+                                   key + QVariantList{pole});
+        // the position is the section's number
+        if (const qsizetype i = row.columns.indexOf("Pole"); i >= 0) {
+            row.columns.removeAt(i);
+            row.values.removeAt(i);
+        }
+        WriteRow(ini_, ForeignIncomeSection(section, pole), *schema::Find("Zagranica"), row,
+                 Zeros::Kept);
+    }
 }
 
 bool TZestawExport::Save(const QString &path) {

@@ -35,6 +35,7 @@ class TZestawExport {
     zestaw::StoredRow ReadRecord(const QString &table, const QString &where,
                                  const QVariantList &values);
     QSqlQuery &Prepared(const QString &sql);
+    void WriteForeignIncome(const QString &section, int podatId, int role, int nrZal);
 
     TDM &dm_;
     TIniWriter ini_;

@@ -197,6 +197,8 @@ int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *coun
     for (const char *key : {"NIP", "Nazwisko", "Imie"})
         t.emplace_back(key, TextValue(Text(s, key)));
     t.emplace_back("DataUr", Date(s, "DataUr"));
+    for (const char *key : {"Pesel", "MPesel"})
+        t.emplace_back(key, TextValue(Text(s, key)));
     for (const char *key : AddressKeys())
         t.emplace_back(key, TextValue(Text(s, key)));
     for (const CountKey &k : CountKeys())
@@ -239,7 +241,7 @@ bool TZestawImport::ImportSet(int n, const QString &mainReturn) {
     if (!InsertRow(main, table, {{"PodatId", podatId_}}, spouseKeys) ||
         !InsertItems(main, CodeOf(mainReturn), 0, 1, table, "PodatId=?", {podatId_}))
         return false;
-    if (mainReturn == "PIT-36")
+    if (HasLossSections(mainReturn))
         for (int role : {0, 1})
             if (ini_.HasSection(LossSection(n, role)) &&
                 !InsertRow(LossSection(n, role), "Utrata",
@@ -270,7 +272,8 @@ bool TZestawImport::InsertAttachments(int n, const Counts &counts) {
                 for (const auto &[column, value] : key)
                     keyValues << value;
                 if (!InsertRow(section, a.table, key) ||
-                    !InsertItems(section, a.formCode, role, nrZal, a.table, where, keyValues))
+                    !InsertItems(section, a.formCode, role, nrZal, a.table, where, keyValues) ||
+                    (a.formCode == kPitZG && !InsertForeignIncome(section, role, nrZal)))
                     return false;
             }
         }
@@ -280,6 +283,29 @@ bool TZestawImport::InsertAttachments(int n, const Counts &counts) {
                 !InsertRow(RehabSection(n, role), "OdlRehab",
                            {{"PodatId", podatId_}, {"Rodz", Spouse(role)}}))
                 return false;
+    return true;
+}
+
+// The foreign revenue and costs behind a PIT/ZG: a section per position number.
+bool TZestawImport::InsertForeignIncome(const QString &pitZG, int role, int nrZal) {
+    const QString prefix = ForeignIncomeSection(pitZG, 0).chopped(1);
+    QSet<int> seen;
+    for (const QString &section : ini_.Sections()) {
+        if (!section.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        bool numeric = false;
+        const int pole = section.mid(prefix.size()).toInt(&numeric);
+        if (!numeric || pole < 1 || pole > kMaxPosition || seen.contains(pole)) {
+            warnings_
+                << QString::fromUtf8("[%1]: nie jest numerem pozycji, pominięta").arg(section);
+            continue;
+        }
+        seen.insert(pole);
+        if (!InsertRow(
+                section, "Zagranica",
+                {{"PodatId", podatId_}, {"Rodz", Spouse(role)}, {"NrZal", nrZal}, {"Pole", pole}}))
+            return false;
+    }
     return true;
 }
 

@@ -43,6 +43,7 @@ class TZestawImport {
     int InsertTaxpayer(int n, const QString &mainReturn, zestaw::Counts *counts);
     bool InsertRow(const QString &section, const QString &table, RowValues values,
                    const QStringList &others = {});
+    bool InsertForeignIncome(const QString &pitZG, int role, int nrZal);
     bool InsertItems(const QString &formSection, int formCode, int role, int nrZal,
                      const QString &table, const QString &where, const QVariantList &key);
     bool InsertAttachments(int n, const zestaw::Counts &counts);

@@ -43,8 +43,16 @@ QString KwotySection(const QString &formSection) {
     return formSection + "-Kwoty";
 }
 
+bool HasLossSections(const QString &mainReturn) {
+    return mainReturn == "PIT-36" || mainReturn == "PIT-36L";
+}
+
 QString LossSection(int n, int role) {
     return TaxpayerSection(n) + "-PIT-36-" + kPerson[role] + "-Utrata";
+}
+
+QString ForeignIncomeSection(const QString &pitZG, int pole) {
+    return pitZG + "-Zagranica-" + QString::number(pole);
 }
 
 QString RehabSection(int n, int role) {

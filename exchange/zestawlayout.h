@@ -23,7 +23,12 @@ QString TaxpayerSection(int n);                        // Zestaw-3
 QString MainSection(int n, const QString &mainReturn); // Zestaw-3-PIT-37
 QString KwotySection(const QString &formSection);      // …-Kwoty
 QString LossSection(int n, int role);                  // Zestaw-3-PIT-36-POD-Utrata
-QString RehabSection(int n, int role);                 // Zestaw-3-PIT/O-POD-Rehab
+// Whether the main return carries the losses' sections: PIT-36, and PIT-36L,
+// which reads the same loss of relief.
+bool HasLossSections(const QString &mainReturn);
+QString RehabSection(int n, int role); // Zestaw-3-PIT/O-POD-Rehab
+// The foreign revenue and costs of a PIT/ZG's position: Zestaw-3PIT/ZG-POD-1-Zagranica-27
+QString ForeignIncomeSection(const QString &pitZG, int pole);
 // The number of a taxpayer section ("zestaw-12" → 12); 0 for another section.
 int TaxpayerNumber(const QString &section);
 

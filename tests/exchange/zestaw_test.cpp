@@ -163,8 +163,8 @@ class Zestaw : public FormsTest {
     QString File(const QString &name) { return dir.filePath(name); }
 
     // A joint PIT-36 with itemized positions, a loss of relief, PIT/B of both
-    // persons, PIT/O with rehabilitation expenses of both and the taxpayer's
-    // NIP-1.
+    // persons, PIT/O with rehabilitation expenses of both, the spouse's PIT/ZG
+    // with its foreign income and the taxpayer's NIP-1.
     int JointPit36() {
         const int id = Couple(1, {{"Glowny", "PIT-36"},
                                   {"Pesel", ""},
@@ -172,6 +172,7 @@ class Zestaw : public FormsTest {
                                   {"PitBPod", 1},
                                   {"PitBMal", 1},
                                   {"PitO", 1},
+                                  {"PitZGMal", 1},
                                   {"Nip1Pod", 1}});
         InsertForm("Pit36", id, {{"P41", "3000.50"}, {"P131", "500"}, {"P132", "0"}},
                    {{"P8_1", 1}, {"P8_2", 0}, {"P310", U("Uwagi; [sekcja] = nie")}});
@@ -191,6 +192,15 @@ class Zestaw : public FormsTest {
         InsertForm("OdlRehab", id, {{"P1", "150"}, {"P13", "500"}},
                    {{"Rodz", "P"}, {"Ed1", U("wózek")}});
         InsertForm("OdlRehab", id, {{"P16", "300"}}, {{"Rodz", "M"}, {"Ed1", "leki"}});
+        InsertForm("PitZG", id, {{"P12", "300"}}, {{"Rodz", "M"}, {"NrZal", 1}, {"P7", "Niemcy"}});
+        for (const auto &[pole, przychod, koszty] :
+             {std::tuple{27, "5000", "1200.50"}, {29, "800", "0"}})
+            Insert("Zagranica", {{"PodatId", id},
+                                 {"Rodz", "M"},
+                                 {"NrZal", 1},
+                                 {"Pole", pole},
+                                 {"Przychod", RawZl(przychod)},
+                                 {"Koszty", RawZl(koszty)}});
         Insert("NIP1", {{"PodatId", id},
                         {"Rodz", "P"},
                         {"F4_1", 1},
@@ -243,9 +253,43 @@ TEST_F(Zestaw, RoundTripGivesTheSameReturns) {
         EXPECT_EQ(import.Imported(), 1);
         EXPECT_TRUE(import.Warnings().isEmpty()) << import.Warnings().join("\n").toStdString();
     }
-    const QStringList forms[] = {
-        {"PIT-36"}, {"PIT/O"}, {"PIT/B", "--rodz", "P"}, {"PIT/B", "--rodz", "M"}, {"NIP-1"}};
+    const QStringList forms[] = {{"PIT-36"},
+                                 {"PIT/O"},
+                                 {"PIT/B", "--rodz", "P"},
+                                 {"PIT/B", "--rodz", "M"},
+                                 {"PIT/ZG", "--rodz", "M"},
+                                 {"NIP-1"}};
     for (const QStringList &form : forms)
+        EXPECT_EQ(ComputedIn(other.path(), form), ComputedIn(dir.path(), form))
+            << form.join(' ').toStdString();
+}
+
+// PIT-36L reads the same loss of relief as PIT-36; the foreign income of a
+// PIT/ZG goes with it.
+TEST_F(Zestaw, RoundTripOfAPit36LKeepsTheLossOfReliefAndTheForeignIncome) {
+    const int id = Couple(0, {{"Glowny", "PIT-36L"}, {"Pesel", ""}, {"PitZGPod", 1}});
+    InsertForm("Pit36L", id, {{"P27", "80000"}, {"P28", "20000"}}, {{"P6_1", 1}});
+    Insert("Utrata", {{"PodatId", id}, {"Rodz", "P"}, {"Gosp", RawZl("2000")}});
+    InsertForm("PitZG", id, {}, {{"Rodz", "P"}, {"NrZal", 1}, {"P7", "Czechy"}});
+    Insert("Zagranica", {{"PodatId", id},
+                         {"Rodz", "P"},
+                         {"NrZal", 1},
+                         {"Pole", 31},
+                         {"Przychod", RawZl("7000")},
+                         {"Koszty", RawZl("2500")}});
+    TZestawExport e(*dm);
+    ASSERT_TRUE(e.Add(id));
+    ASSERT_TRUE(e.Save(File("z.ini"))) << e.Error().toStdString();
+    QTemporaryDir other;
+    {
+        TDM target(other.path());
+        ASSERT_TRUE(target.Connect(true));
+        target.OpenDataStore();
+        TZestawImport import(target);
+        ASSERT_EQ(import.Run(File("z.ini")), TZestawImport::Status::Done)
+            << import.Error().toStdString();
+    }
+    for (const QStringList &form : {QStringList{"PIT-36L"}, QStringList{"PIT/ZG"}})
         EXPECT_EQ(ComputedIn(other.path(), form), ComputedIn(dir.path(), form))
             << form.join(' ').toStdString();
 }
@@ -262,11 +306,13 @@ TEST_F(Zestaw, ExportWritesThePartsKeysInOrder) {
     const QByteArray bytes = ReadAll(File("z.ini"));
     EXPECT_TRUE(bytes.startsWith("[Zestawy]\r\nLicznik=2\r\n[Zestaw-1]\r\nGlowny=PIT-37\r\n"
                                  "NIP=526-025-09-95\r\nNazwisko=Nowak\r\nImie=Jan\r\n"
-                                 "DataUr=1944-05-14\r\nWojew=Mazowieckie\r\n"));
+                                 "DataUr=1944-05-14\r\nPesel=44051401359\r\n"
+                                 "MPesel=82031505824\r\nWojew=Mazowieckie\r\n"));
     const QByteArray first = bytes.left(bytes.indexOf("[Zestaw-2]"));
     EXPECT_FALSE(first.contains("LiczbaPitBPod")) << "PIT-37 has no PIT/B";
     EXPECT_FALSE(first.contains("LiczbaNip3Mal")) << "filed individually";
-    EXPECT_FALSE(bytes.contains("Pesel"));
+    // the second data set's PESELs are blank: not written
+    EXPECT_FALSE(bytes.mid(bytes.indexOf("[Zestaw-2]")).contains("Pesel"));
     EXPECT_TRUE(bytes.contains("[Zestaw-2]\r\nGlowny=PIT-36\r\nSposob_opod=1\r\n"));
     EXPECT_TRUE(bytes.contains("\r\np2=123-456-32-18\r\np22=Kowalska\r\np23=Anna\r\n"
                                "p24=1982-03-15\r\np26=Mazowieckie\r\n"));
