@@ -111,9 +111,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
     for (const char *key : {"NIP", "Nazwisko", "Imie"})
         ini_.Text(s, key, p.value(key).toString());
     ini_.Text(s, "DataUr", DateText(QDate::fromString(p.value("DataUr").toString(), Qt::ISODate)));
-    // beyond the original's keys (which it ignores): the PESELs, so that a data
-    // set moving between two of our installations keeps them
-    for (const char *key : {"Pesel", "MPesel"})
+    for (const char *key : ExtraPersonKeys())
         ini_.Text(s, key, p.value(key).toString());
     for (const char *key : AddressKeys())
         ini_.Text(s, key, p.value(key).toString());

@@ -197,7 +197,7 @@ int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *coun
     for (const char *key : {"NIP", "Nazwisko", "Imie"})
         t.emplace_back(key, TextValue(Text(s, key)));
     t.emplace_back("DataUr", Date(s, "DataUr"));
-    for (const char *key : {"Pesel", "MPesel"})
+    for (const char *key : ExtraPersonKeys())
         t.emplace_back(key, TextValue(Text(s, key)));
     for (const char *key : AddressKeys())
         t.emplace_back(key, TextValue(Text(s, key)));

@@ -124,6 +124,12 @@ const std::vector<CountKey> &CountKeys() {
     return keys;
 }
 
+const std::vector<const char *> &ExtraPersonKeys() {
+    static const std::vector<const char *> keys = {"Pesel", "MPesel", "Kraj",
+                                                   "MKraj", "Konto",  "MKonto"};
+    return keys;
+}
+
 const std::vector<const char *> &AddressKeys() {
     static const std::vector<const char *> keys = {
         "Wojew", "Powiat", "Gmina", "Ulica", "Posesja", "Lokal", "Miasto", "KodPoczt", "Poczta"};

@@ -23,6 +23,10 @@ QString TaxpayerSection(int n);                        // Zestaw-3
 QString MainSection(int n, const QString &mainReturn); // Zestaw-3-PIT-37
 QString KwotySection(const QString &formSection);      // …-Kwoty
 QString LossSection(int n, int role);                  // Zestaw-3-PIT-36-POD-Utrata
+// The taxpayer section's keys beyond the original's (which it ignores), so
+// that a data set moving between two of our installations keeps them: the
+// PESELs, the countries and the bank accounts of both persons.
+const std::vector<const char *> &ExtraPersonKeys();
 // Whether the main return carries the losses' sections: PIT-36, and PIT-36L,
 // which reads the same loss of relief.
 bool HasLossSections(const QString &mainReturn);

@@ -267,7 +267,11 @@ TEST_F(Zestaw, RoundTripGivesTheSameReturns) {
 // PIT-36L reads the same loss of relief as PIT-36; the foreign income of a
 // PIT/ZG goes with it.
 TEST_F(Zestaw, RoundTripOfAPit36LKeepsTheLossOfReliefAndTheForeignIncome) {
-    const int id = Couple(0, {{"Glowny", "PIT-36L"}, {"Pesel", ""}, {"PitZGPod", 1}});
+    const int id = Couple(0, {{"Glowny", "PIT-36L"},
+                              {"Pesel", ""},
+                              {"PitZGPod", 1},
+                              {"Kraj", "Polska"},
+                              {"Konto", "61109010140000071219812874"}});
     InsertForm("Pit36L", id, {{"P27", "80000"}, {"P28", "20000"}}, {{"P6_1", 1}});
     Insert("Utrata", {{"PodatId", id}, {"Rodz", "P"}, {"Gosp", RawZl("2000")}});
     InsertForm("PitZG", id, {}, {{"Rodz", "P"}, {"NrZal", 1}, {"P7", "Czechy"}});
@@ -288,6 +292,8 @@ TEST_F(Zestaw, RoundTripOfAPit36LKeepsTheLossOfReliefAndTheForeignIncome) {
         TZestawImport import(target);
         ASSERT_EQ(import.Run(File("z.ini")), TZestawImport::Status::Done)
             << import.Error().toStdString();
+        EXPECT_EQ(target.Scalar("SELECT Kraj || ' ' || Konto FROM Podatnik").toString(),
+                  "Polska 61109010140000071219812874");
     }
     for (const QStringList &form : {QStringList{"PIT-36L"}, QStringList{"PIT/ZG"}})
         EXPECT_EQ(ComputedIn(other.path(), form), ComputedIn(dir.path(), form))
