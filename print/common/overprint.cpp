@@ -33,7 +33,14 @@ QString OverprintJobTitle(int formCode, int page) {
 }
 
 bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer) {
-    printer.setDocName(OverprintJobTitle(page.formCode, page.page));
+    return PrintOverprintSheet(
+        printer, OverprintJobTitle(page.formCode, page.page),
+        [&](PitCanvas &canvas, QPoint offset) { DrawOverprint(dm, page, canvas, offset); });
+}
+
+bool PrintOverprintSheet(QPrinter &printer, const QString &title,
+                         const std::function<void(PitCanvas &, QPoint)> &draw) {
+    printer.setDocName(title);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(false);
     const int dpi = printer.resolution();
@@ -43,6 +50,6 @@ bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer) {
     if (!painter.begin(&printer))
         return false;
     PitCanvas canvas(painter, printer.logicalDpiX(), printer.logicalDpiY());
-    DrawOverprint(dm, page, canvas, offset);
+    draw(canvas, offset);
     return painter.end();
 }

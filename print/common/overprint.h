@@ -37,3 +37,8 @@ void DrawOverprint(TDM &dm, const OverprintPage &page, PitCanvas &canvas, QPoint
 QString OverprintJobTitle(int formCode, int page);
 // Prints the page as a print job of its own on the printer; false on failure.
 bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer);
+// One overprinted sheet as a print job named `title`: `draw` gets the canvas
+// and the printable area's offset from the paper's corner. False when the
+// printer cannot be started or finished.
+bool PrintOverprintSheet(QPrinter &printer, const QString &title,
+                         const std::function<void(PitCanvas &, QPoint)> &draw);

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/outputfile.h"
 #include "print/common/canvas.h"
+#include "print/common/overprint.h"
 #include "print/common/report.h"
 
 #include <QPainter>
@@ -88,18 +89,9 @@ void DrawPrzelew(TDM &dm, const TPrzelew &p, PitCanvas &canvas, QPoint printable
 }
 
 bool PrintPrzelew(TDM &dm, const TPrzelew &p, QPrinter &printer) {
-    printer.setDocName(FormTitles[kPrzelew]);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    const int dpi = printer.resolution();
-    const QPoint offset = printer.pageLayout().paintRectPixels(dpi).topLeft() -
-                          printer.pageLayout().fullRectPixels(dpi).topLeft();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    PitCanvas canvas(painter, printer.logicalDpiX(), printer.logicalDpiY());
-    DrawPrzelew(dm, p, canvas, offset);
-    return painter.end();
+    return PrintOverprintSheet(
+        printer, FormTitles[kPrzelew],
+        [&](PitCanvas &canvas, QPoint offset) { DrawPrzelew(dm, p, canvas, offset); });
 }
 
 void RenderPrzelewPage(TDM &dm, const TPrzelew &p, QPrinter &printer) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +220,18 @@ class Zestaw : public FormsTest {
         return QJsonDocument::fromJson(out).toJson().toStdString();
     }
 
+    // Imports the file into a new store in `folder`; `check` looks at that store.
+    void ImportInto(const QString &folder, const QString &file,
+                    const std::function<void(TDM &, TZestawImport &)> &check = {}) {
+        TDM target(folder);
+        ASSERT_TRUE(target.Connect(true));
+        target.OpenDataStore();
+        TZestawImport import(target);
+        ASSERT_EQ(import.Run(file), TZestawImport::Status::Done) << import.Error().toStdString();
+        if (check)
+            check(target, import);
+    }
+
     // Imports the file into the store and keeps what the import says.
     TZestawImport::Status Import(const QString &path) {
         TZestawImport import(*dm);
@@ -243,16 +256,10 @@ TEST_F(Zestaw, RoundTripGivesTheSameReturns) {
     EXPECT_TRUE(ExportWarning(e).isEmpty()) << ExportWarning(e).toStdString();
 
     QTemporaryDir other;
-    {
-        TDM target(other.path());
-        ASSERT_TRUE(target.Connect(true));
-        target.OpenDataStore();
-        TZestawImport import(target);
-        ASSERT_EQ(import.Run(File("zestawy.ini")), TZestawImport::Status::Done)
-            << import.Error().toStdString();
+    ImportInto(other.path(), File("zestawy.ini"), [](TDM &, TZestawImport &import) {
         EXPECT_EQ(import.Imported(), 1);
         EXPECT_TRUE(import.Warnings().isEmpty()) << import.Warnings().join("\n").toStdString();
-    }
+    });
     const QStringList forms[] = {{"PIT-36"},
                                  {"PIT/O"},
                                  {"PIT/B", "--rodz", "P"},
@@ -285,16 +292,10 @@ TEST_F(Zestaw, RoundTripOfAPit36LKeepsTheLossOfReliefAndTheForeignIncome) {
     ASSERT_TRUE(e.Add(id));
     ASSERT_TRUE(e.Save(File("z.ini"))) << e.Error().toStdString();
     QTemporaryDir other;
-    {
-        TDM target(other.path());
-        ASSERT_TRUE(target.Connect(true));
-        target.OpenDataStore();
-        TZestawImport import(target);
-        ASSERT_EQ(import.Run(File("z.ini")), TZestawImport::Status::Done)
-            << import.Error().toStdString();
+    ImportInto(other.path(), File("z.ini"), [](TDM &target, TZestawImport &) {
         EXPECT_EQ(target.Scalar("SELECT Kraj || ' ' || Konto FROM Podatnik").toString(),
                   "Polska 61109010140000071219812874");
-    }
+    });
     for (const QStringList &form : {QStringList{"PIT-36L"}, QStringList{"PIT/ZG"}})
         EXPECT_EQ(ComputedIn(other.path(), form), ComputedIn(dir.path(), form))
             << form.join(' ').toStdString();
