@@ -1,9 +1,14 @@
 #include "app/commands.h"
+#include "app/formactions.h"
 #include "app/globals.h"
 #include "app/mainform.h"
 #include "app/register.h"
 #include "app/settingsfile.h"
+#include "app/windows.h"
 #include "app/wyborzal.h"
+#include "exchange/importwindows.h"
+#include "print/common/pdfcommand.h"
+#include "print/common/printrun.h"
 #include "tests/support/store_fixture.h"
 
 #include <QAction>
@@ -100,6 +105,26 @@ TEST_F(MainWindow, CancelledAttachmentChooserOpensNothing) {
     EXPECT_EQ(chosen, 3);
     for (int code : {kPitO, kPitB, kPitZG})
         commands::RegisterEditor(code, nullptr);
+}
+
+// Every form of the main window opens and prints, and every command of its
+// menus and tool bar does something: none says it is not there yet.
+TEST_F(MainWindow, EveryFormAndCommandIsThere) {
+    RegisterPrintCommands(); // as the program starts
+    RegisterRegisterWindows(*dm);
+    RegisterImportWindows(*dm);
+    RegisterFormPrinters(*dm);
+    std::vector<int> forms = {kPit36, kPit36L, kPit37, kPit38};
+    for (const FormRowDef &row : FormRows())
+        forms.push_back(row.formCode);
+    for (int code : forms) {
+        EXPECT_NE(commands::FindEditor(code), nullptr) << FormSymbols[code].toStdString();
+        EXPECT_NE(commands::FindPrinter(code), nullptr) << FormSymbols[code].toStdString();
+    }
+    for (const char *name :
+         {"Defaults", "ExportSets", "Import2006", "ImportIps", "ImportSet", "Notes", "OfficeData",
+          "PrintCorrections", "PrintFont", "TaxOffices", "TaxpayerAdd", "TaxpayerEdit", "Transfer"})
+        EXPECT_NE(commands::Find(name), nullptr) << name;
 }
 
 TEST_F(MainWindow, DeleteAndCopyRefreshTheRegister) {
