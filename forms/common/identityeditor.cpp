@@ -198,12 +198,42 @@ void TIdentityFormEditor::TextFieldExit(int n) {
         TFormEditor::TextFieldExit(n);
 }
 
+// The birth date goes through the form: it reaches the PESEL's hint.
 void TIdentityFormEditor::DateFieldExit(int n) {
     auto *e = qobject_cast<TDateBox *>(Control(n));
-    if (e && SetDateOf(n, e->Date()))
-        RefreshIdentity();
-    else
+    if (!e || n != 14) {
         TFormEditor::DateFieldExit(n);
+        return;
+    }
+    form_.SetBirthDate(e->Date());
+    RefreshIdentity();
+}
+
+bool TIdentityFormEditor::SetText(int n, const QString &text) {
+    if (n == 1)
+        form_.SetNip(n, text);
+    else if (n == 8)
+        form_.SetPesel(text);
+    else
+        return false;
+    return true;
+}
+
+bool TIdentityFormEditor::SetBoxOf(int n, int box, bool flag) {
+    if (n == 4)
+        form_.SetPurpose(box, flag);
+    else if (n == 6)
+        form_.SetOfficeChange(box, flag);
+    else if (n == 16)
+        form_.SetSex(box, flag);
+    else
+        return false;
+    return true;
+}
+
+void TIdentityFormEditor::RefreshIdentity() {
+    TFormEditor::RefreshIdentity();
+    setWindowTitle(form_.Caption());
 }
 
 // The other boxes of a group clear; a box may change a hint (the sex the PESEL's).

@@ -2,6 +2,7 @@
 
 #include "app/typeahead.h"
 #include "forms/common/formeditor.h"
+#include "forms/common/identificationform.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,19 +65,27 @@ void FillRepresentative(TFormEditor &editor, TDM &dm, int first);
 // model has a setter with side effects (hints, exclusive boxes) go through it.
 class TIdentityFormEditor : public TFormEditor {
   public:
-    using TFormEditor::TFormEditor;
+    TIdentityFormEditor(TDM &dm, TIdentificationForm &form, const QString &windowName,
+                        QWidget *parent)
+        : TFormEditor(dm, form, windowName, parent), form_(form) {}
     void TextFieldExit(int n) override;
     void DateFieldExit(int n) override;
     void CheckBoxClick(int n, int box) override;
+    // The window's title is the form's caption: "NIP-1 - Jan Kowalski".
+    void RefreshIdentity() override;
 
   protected:
     // How many digits n takes; 0 for a free text.
     virtual int Digits(int) const { return 0; }
     // Whether n is an account number, which may be typed in groups.
     virtual bool IsAccount(int) const { return false; }
-    // Through the model's setter; false when n has none.
-    virtual bool SetText(int, const QString &) { return false; }
-    virtual bool SetDateOf(int, const QDate &) { return false; }
-    virtual bool SetBoxOf(int, int, bool) { return false; }
+    // Through the model's setter; false when n has none. Both forms' own:
+    // the NIP (1) and the PESEL (8), the purpose (4), the office change (6)
+    // and the sex (16) here; a form adds its others.
+    virtual bool SetText(int n, const QString &text);
+    virtual bool SetBoxOf(int n, int box, bool flag);
     QWidget *CustomControl(const Position &p) override;
+
+  private:
+    TIdentificationForm &form_;
 };

@@ -87,13 +87,9 @@ void TNip1Frm::AddEntryHelp() {
 
 bool TNip1Frm::SetText(int n, const QString &text) {
     switch (n) {
-    case 1:
     case 80:
     case 127:
         model->SetNip(n, text);
-        return true;
-    case 8:
-        model->SetPesel(text);
         return true;
     case 59:
         model->SetRegon(text);
@@ -106,28 +102,12 @@ bool TNip1Frm::SetText(int n, const QString &text) {
         model->SetAccount(n, text);
         return true;
     default:
-        return false;
+        return TIdentityFormEditor::SetText(n, text);
     }
-}
-
-bool TNip1Frm::SetDateOf(int n, const QDate &date) {
-    if (n != 14)
-        return false;
-    model->SetBirthDate(date);
-    return true;
 }
 
 bool TNip1Frm::SetBoxOf(int n, int box, bool flag) {
     switch (n) {
-    case 4:
-        model->SetPurpose(box, flag);
-        return true;
-    case 6:
-        model->SetOfficeChange(box, flag);
-        return true;
-    case 16:
-        model->SetSex(box, flag);
-        return true;
     case 62:
         model->SetSpecialStatus(box, flag);
         return true;
@@ -141,7 +121,7 @@ bool TNip1Frm::SetBoxOf(int n, int box, bool flag) {
         model->SetAddressReason(box, flag);
         return true;
     default:
-        return false;
+        return TIdentityFormEditor::SetBoxOf(n, box, flag);
     }
 }
 
@@ -149,9 +129,4 @@ QString TNip1Frm::LabelText(int n) const {
     if (n == 122 || n == 123)
         return QString::number(model->AttachedForms(n));
     return TIdentityFormEditor::LabelText(n);
-}
-
-void TNip1Frm::RefreshIdentity() {
-    TIdentityFormEditor::RefreshIdentity();
-    setWindowTitle(model->Caption());
 }

@@ -23,15 +23,12 @@ class TNip1Frm : private EditorModel<TNip1>, public TIdentityFormEditor {
     QToolButton *PelnomocnikBtn = nullptr;
     QToolButton *DataBtn = nullptr;
 
-    void RefreshIdentity() override;
-
   protected:
     int Digits(int n) const override;
     bool IsAccount(int n) const override {
         return n == 56 || n == 66 || n == 67 || n == 71 || n == 76;
     }
     bool SetText(int n, const QString &text) override;
-    bool SetDateOf(int n, const QDate &date) override;
     bool SetBoxOf(int n, int box, bool flag) override;
     QString LabelText(int n) const override;
 

@@ -58,37 +58,11 @@ void TNip3Frm::AddEntryHelp() {
 }
 
 bool TNip3Frm::SetText(int n, const QString &text) {
-    if (n == 8)
-        model->SetPesel(text);
-    else if (n == 56)
+    if (n == 56)
         model->SetAccount(text);
-    else if (n == 1 || n == 63 || n == 67)
+    else if (n == 63 || n == 67)
         model->SetNip(n, text);
     else
-        return false;
+        return TIdentityFormEditor::SetText(n, text);
     return true;
-}
-
-bool TNip3Frm::SetDateOf(int n, const QDate &date) {
-    if (n != 14)
-        return false;
-    model->SetBirthDate(date);
-    return true;
-}
-
-bool TNip3Frm::SetBoxOf(int n, int box, bool flag) {
-    if (n == 4)
-        model->SetPurpose(box, flag);
-    else if (n == 6)
-        model->SetOfficeChange(box, flag);
-    else if (n == 16)
-        model->SetSex(box, flag);
-    else
-        return false;
-    return true;
-}
-
-void TNip3Frm::RefreshIdentity() {
-    TFormEditor::RefreshIdentity();
-    setWindowTitle(model->Caption());
 }

@@ -21,14 +21,10 @@ class TNip3Frm : private EditorModel<TNip3>, public TIdentityFormEditor {
     QToolButton *PrzekazujacyBtn = nullptr;
     QToolButton *DataBtn = nullptr;
 
-    void RefreshIdentity() override;
-
   protected:
     int Digits(int n) const override;
     bool IsAccount(int n) const override { return n == 56; }
     bool SetText(int n, const QString &text) override;
-    bool SetDateOf(int n, const QDate &date) override;
-    bool SetBoxOf(int n, int box, bool flag) override;
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
