@@ -10,6 +10,12 @@
 
 namespace {
 
+// The lines of a stored memo; lines written on Windows end in CR LF.
+QStringList MemoLines(const QString &text) {
+    static const QRegularExpression lineEnd("\r?\n");
+    return text.isEmpty() ? QStringList() : text.split(lineEnd);
+}
+
 // The fields without a setter first, so that an address completion sees the
 // post office as stored.
 constexpr IdField kPlainFields[] = {IdField::Nazwisko, IdField::Imie,  IdField::Ulica,
@@ -89,10 +95,7 @@ bool TFormModel::ReadFormRow() {
             SetBox(p.number, p.box, v.toInt() != 0);
             break;
         case PosKind::Memo:
-            // lines written on Windows end in CR LF
-            memos_[p.number] = v.toString().isEmpty()
-                                   ? QStringList()
-                                   : v.toString().split(QRegularExpression("\r?\n"));
+            memos_[p.number] = MemoLines(v.toString());
             break;
         case PosKind::Text:
             texts_[p.number] = v.toString();
