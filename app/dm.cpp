@@ -19,8 +19,10 @@
 
 namespace {
 
+// Each thread has its own data module: a connection is used only on the
+// thread that opened it.
 TDM *&CurrentModule() {
-    static TDM *current = nullptr;
+    thread_local TDM *current = nullptr;
     return current;
 }
 

@@ -30,7 +30,8 @@ struct KwotaRow {
 // tables' open state, the lookups every window uses and the error list.
 class TDM {
   public:
-    // The data module in use (the program's, or a test's); nullptr before one exists.
+    // The data module in use on this thread (the program's, a test's, a worker's);
+    // nullptr before one exists.
     static TDM *Current();
 
     explicit TDM(const QString &dataFolder);

@@ -9,8 +9,9 @@ StderrMessageSink &StderrSink() {
     return sink;
 }
 
+// Per thread: a worker's messages never reach the windows' message boxes.
 MessageSink *&Current() {
-    static MessageSink *current = &StderrSink();
+    thread_local MessageSink *current = &StderrSink();
     return current;
 }
 

@@ -1,0 +1,75 @@
+#include "forms/compute/summary.h"
+
+#include "app/dm.h"
+#include "app/formactions.h"
+#include "app/globals.h"
+#include "forms/pit36/pit36.h"
+#include "forms/pit36l/pit36l.h"
+#include "forms/pit37/pit37.h"
+#include "forms/pit38/pit38.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TFormModel> LoadMainReturn(TDM &dm, int formCode, int podatId) {
+    auto load = [&](auto model) -> std::unique_ptr<TFormModel> {
+        if (!model->Load(podatId) || !model->FormRowRead())
+            return nullptr;
+        return model;
+    };
+    switch (formCode) {
+    case kPit36:
+        return load(std::make_unique<TPit36>(&dm));
+    case kPit36L:
+        return load(std::make_unique<TPit36L>(&dm));
+    case kPit37:
+        return load(std::make_unique<TPit37>(&dm));
+    case kPit38:
+        return load(std::make_unique<TPit38>(&dm));
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int AmountToPayPosition(int formCode) {
+    switch (formCode) {
+    case kPit36:
+        return 199;
+    case kPit36L:
+        return 63;
+    case kPit37:
+        return 114;
+    case kPit38:
+        return 43;
+    default:
+        return 0;
+    }
+}
+
+ReturnSummary SummarizeMainReturn(TDM &dm, int podatId) {
+    static const int codes[] = {kPit36, kPit36L, kPit37, kPit38};
+    static const char *tables[] = {"Pit36", "Pit36L", "Pit37", "Pit38"};
+    ReturnSummary s;
+    const QString glowny =
+        dm.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {podatId}).toString();
+    const int index = MainReturnIndex(glowny.trimmed());
+    if (index < 0)
+        return s;
+    const int code = codes[index];
+    s.symbol = FormSymbols[code];
+    if (!dm.RowExists(tables[index], "PodatId=?", {podatId}))
+        return s;
+    std::unique_ptr<TFormModel> model = LoadMainReturn(dm, code, podatId);
+    if (!model)
+        return s;
+    model->Check();
+    const int toPay = AmountToPayPosition(code);
+    s.filled = true;
+    s.toPay = model->GetPole(toPay);
+    s.overpaid = model->GetPole(toPay + 1);
+    s.findings = int(dm.Errors().size());
+    return s;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/money.h"
+
+#include <QString>
+
+class TDM;
+
+// What a taxpayer's main return comes to, as the register shows it: loaded,
+// calculated and checked through the form's model, exactly as `compute` does.
+struct ReturnSummary {
+    QString symbol;      // the main return ("PIT-37"); empty when the taxpayer has none
+    bool filled = false; // the return has been saved: the figures below mean something
+    Money toPay;         // the amount to pay (whole zloty as printed), 0 when none
+    Money overpaid;      // the overpayment, 0 when none
+    int findings = 0;    // the findings of the return's Check
+
+    // To pay positive, an overpayment negative.
+    Money Result() const { return toPay - overpaid; }
+};
+
+// The positions of the amount to pay of each main return (the overpayment
+// follows it) by form code; 0 for a form that is not a main return.
+int AmountToPayPosition(int formCode);
+
+// Loads the taxpayer's main return on dm (the caller's thread's connection),
+// calculates and checks it; the store's error list is the Check's afterwards.
+// A missing taxpayer gives an empty summary.
+ReturnSummary SummarizeMainReturn(TDM &dm, int podatId);
