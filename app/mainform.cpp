@@ -416,6 +416,8 @@ CommandContext TMainForm::Context(int row) const {
     CommandContext c;
     c.parent = const_cast<TMainForm *>(this);
     c.podatId = CurrentId();
+    if (c.podatId)
+        c.chosen = {c.podatId};
     c.glowny = dm_.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {c.podatId}).toString();
     if (row == kMainRow) {
         const int main = MainReturnIndex(c.glowny);
