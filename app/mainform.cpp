@@ -96,6 +96,9 @@ void TMainForm::BuildActions() {
     usun_ = make("Usun", QString::fromUtf8("&Usuń"), &TMainForm::UsunClick);
     przelew_ =
         make("Przelew", "P&rzelew", [this] { RunCommand("Transfer", StoreUse::TaxpayerCommand); });
+    porownanie_ = make("Porownanie", "Wspólnie/o&sobno", &TMainForm::PorownanieClick);
+    porownanie_->setToolTip(QString::fromUtf8(
+        "Porównanie rozliczenia wspólnego z małżonkiem i indywidualnego"));
     kopiuj_ = make("Kopiuj", "Kopiuj", &TMainForm::KopiujClick);
     notatki_ = make("Notatki", "No&tatki", [this] {
         RunCommand("Notes", StoreUse::TaxpayerCommand);
@@ -159,9 +162,9 @@ void TMainForm::BuildToolbar() {
     bar->setObjectName("Toolbar");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, kopiuj_, notatki_, zamknij_})
+    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, porownanie_, kopiuj_, notatki_, zamknij_})
         a->setShortcut(QKeySequence::mnemonic(a->text()));
-    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, kopiuj_, notatki_})
+    for (QAction *a : {dodaj_, popraw_, usun_, przelew_, porownanie_, kopiuj_, notatki_})
         bar->addAction(a);
     auto *spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -356,7 +359,7 @@ void TMainForm::ShowNotes() {
 
 void TMainForm::RefreshRegisterButtons() {
     const bool any = dm_.IsOpen("Podatnik") && model_->rowCount() > 0;
-    for (QAction *a : {popraw_, usun_, notatki_, przelew_, eksport_})
+    for (QAction *a : {popraw_, usun_, notatki_, przelew_, porownanie_, eksport_})
         a->setEnabled(any);
     rows_[kMainRow].edit->setEnabled(any);
 }
@@ -471,6 +474,15 @@ void TMainForm::KopiujClick() {
     const int copy = CopyTaxpayer(dm_, id);
     ReloadRegister(copy ? copy : id);
     RefreshRegisterButtons();
+    RefreshFormActions();
+}
+
+void TMainForm::PorownanieClick() {
+    if (!FollowStore(StoreUse::TaxpayerCommand))
+        return;
+    const int id = CurrentId();
+    RunCommand("CompareFiling", StoreUse::TaxpayerCommand);
+    ReloadRegister(id);
     RefreshFormActions();
 }
 

@@ -69,6 +69,7 @@ class TMainForm : public QMainWindow {
     void PoprawClick();
     void UsunClick();
     void KopiujClick();
+    void PorownanieClick();
     void ZakonczClick();
     void CieniowanieClick();
     void NazwiskoChange(const QString &text);
@@ -94,6 +95,7 @@ class TMainForm : public QMainWindow {
     QLineEdit *surname_ = nullptr;
     QLineEdit *nip_ = nullptr;
     QAction *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *przelew_ = nullptr,
+            *porownanie_ = nullptr,
             *kopiuj_ = nullptr, *notatki_ = nullptr, *zamknij_ = nullptr, *eksport_ = nullptr,
             *cieniowanie_ = nullptr, *copyFromGrid_ = nullptr;
     std::array<ActionRow, kRows> rows_{};

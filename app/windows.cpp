@@ -8,6 +8,7 @@
 #include "print/przelew/przelewfrm.h"
 #include "taxpayers/biurofrm.h"
 #include "taxpayers/podatnikfrm.h"
+#include "taxpayers/porownaniefrm.h"
 #include "taxpayers/urzedytbl.h"
 
 void RegisterRegisterWindows(TDM &dm) {
@@ -37,6 +38,7 @@ void RegisterRegisterWindows(TDM &dm) {
                        [d](const CommandContext &c) { TKorektaFrm(*d, c.parent).exec(); });
     RegisterFormEditors(dm);
     RegisterPrzelewWindow(dm);
+    RegisterPorownanieWindow(dm);
     commands::Register("OfficeData",
                        [d](const CommandContext &c) { TBiuroFrm(*d, c.parent).exec(); });
 }

@@ -40,6 +40,22 @@ void TFormModel::Check() {
     CheckForm();
 }
 
+void TFormModel::CalculateAs(Filing filing) {
+    if (filing == Filing::SpouseAlone) {
+        for (const Position &p : def_.Positions()) {
+            const int t = p.IsAmount() && p.Has(kSpouse) ? TaxpayerCounterpart(p.number) : 0;
+            if (t <= 0)
+                continue;
+            value_[t] = value_[p.number];
+            entered_[t] = entered_[p.number];
+            empty_[t] = empty_[p.number];
+        }
+        SpouseTakesTaxpayerPlace();
+    }
+    filingKind_ = filing == Filing::Joint ? 1 : 0;
+    Calculate();
+}
+
 bool TFormModel::IsSpouseMasked(int n) const {
     const Position *p = def_.Find(n);
     return p && p->Has(kSpouse) && !SpouseCounts();

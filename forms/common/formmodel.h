@@ -52,6 +52,13 @@ class TFormModel : public TIdentity {
     bool Save();
     // The engine's message of the last Save that the store refused; empty otherwise.
     const QString &SaveError() const { return saveError_; }
+    // The ways a married couple's return can be filed, for comparing them.
+    enum class Filing { Joint, TaxpayerAlone, SpouseAlone };
+    // Calculates the loaded return anew as filed jointly, or alone by the
+    // taxpayer (the spouse's part left out), or alone by the spouse (her
+    // incomes and deductions in the taxpayer's place). Once per loaded model:
+    // the model is not to be saved afterwards.
+    void CalculateAs(Filing filing);
     // Everything that Save writes, as values: equal images, nothing to save.
     QVariantList Image() const;
     // Whether the last Load found the form's own row (a form never saved has none).
@@ -113,6 +120,12 @@ class TFormModel : public TIdentity {
     virtual Money Adjusted(int, Money value) const { return value; }
     virtual void FieldSet(int) {}
     virtual bool DrukCustom(int) const { return false; }
+    // The taxpayer's position that holds what the spouse's position s holds
+    // (0: none); a form a couple can file jointly names them all.
+    virtual int TaxpayerCounterpart(int) const { return 0; }
+    // Moves what the form took of the spouse's attachments into the
+    // taxpayer's place, after her positions have been moved.
+    virtual void SpouseTakesTaxpayerPlace() {}
     virtual void CheckForm() = 0;
 
     Money P(int n) const;

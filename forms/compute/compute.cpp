@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/headless.h"
 #include "forms/common/formjson.h"
+#include "forms/compute/compare.h"
 #include "forms/compute/request.h"
 #include "forms/nip1/nip1.h"
 #include "forms/nip3/nip3.h"
@@ -158,15 +159,26 @@ int ComputeForm(const QString &dataFolder, const QStringList &args, QByteArray *
     return headless::kDone;
 }
 
-void RegisterFormCommands() {
-    headless::Register("compute", [](const QString &folder, const QStringList &args) {
+namespace {
+
+// A command that answers JSON on stdout and its reason on stderr.
+headless::Command JsonCommand(int (*run)(const QString &, const QStringList &, QByteArray *,
+                                         QString *)) {
+    return [run](const QString &folder, const QStringList &args) {
         QByteArray out;
         QString error;
-        const int code = ComputeForm(folder, args, &out, &error);
+        const int code = run(folder, args, &out, &error);
         if (!out.isEmpty())
             std::fprintf(stdout, "%s\n", out.constData());
         if (!error.isEmpty())
             std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return code;
-    });
+    };
+}
+
+} // namespace
+
+void RegisterFormCommands() {
+    headless::Register("compute", JsonCommand(&ComputeForm));
+    headless::Register("compare", JsonCommand(&CompareCommand));
 }

@@ -27,6 +27,7 @@ void TPit36::Clear() {
     pitD_ = false;
     for (int person : {0, 1})
         pitOIncome_[person] = pitOTax_[person] = utrataGosp_[person] = utrataRol_[person] = Money();
+    std::fill(std::begin(pitDSpouse_), std::end(pitDSpouse_), Money());
 }
 
 bool TPit36::Load(int podatId) {

@@ -105,6 +105,8 @@ class TPit36 : public TFormModel {
     Money Adjusted(int n, Money value) const override;
     bool DrukCustom(int n) const override;
     void CheckForm() override;
+    int TaxpayerCounterpart(int n) const override;
+    void SpouseTakesTaxpayerPlace() override;
 
   private:
     friend struct Pit36Attachments;
@@ -143,4 +145,6 @@ class TPit36 : public TFormModel {
     // from the attachments: PIT/O (income, tax) and loss of relief (business,
     // special production), each of the taxpayer [0] and the spouse [1]
     Money pitOIncome_[2], pitOTax_[2], utrataGosp_[2], utrataRol_[2];
+    // the spouse's shares of PIT/D's housing reliefs (141, 144, 174 of her own return)
+    Money pitDSpouse_[3];
 };

@@ -13,10 +13,12 @@
 #include "forms/pitz/pitz.h"
 #include "forms/pitzg/pitzg.h"
 
+#include <iterator>
+
 void TPit36::TakeAttachments() {
+    // the spouse's parts are taken even when filing alone: they count only
+    // jointly, but a comparison of the ways of filing needs them
     for (int person : {0, 1}) {
-        if (person == 1 && !IsJoint())
-            break;
         TakeBusiness(person);
         TakeForeign(person);
         if (pitM_[person]) {
@@ -43,8 +45,43 @@ void TPit36::TakeAttachments() {
             Set(141, pitD.TaxpayerPart(35));
             Set(144, pitD.TaxpayerPart(45));
             Set(174, pitD.TaxpayerPart(54));
+            pitDSpouse_[0] = pitD.SpousePart(35);
+            pitDSpouse_[1] = pitD.SpousePart(45);
+            pitDSpouse_[2] = pitD.SpousePart(54);
         }
     }
+}
+
+// The spouse's rows stand 43 after the taxpayer's, her months 12 after his,
+// her year 40 and every other amount of hers just after his.
+int TPit36::TaxpayerCounterpart(int n) const {
+    if (n == 40)
+        return 39;
+    if (n >= 84 && n <= 126)
+        return n - 43;
+    if (n >= 201)
+        return n - 12;
+    return n - 1;
+}
+
+// Filing alone, the spouse has her own attachments, answers of part C,
+// deductions, loss of relief and share of PIT/D's housing reliefs.
+void TPit36::SpouseTakesTaxpayerPlace() {
+    for (int n = 41; n + 43 < int(std::size(foreign_)); ++n)
+        foreign_[n] = foreign_[n + 43];
+    pitB_[0] = pitB_[1];
+    pitZ_[0] = pitZ_[1];
+    pitZG_[0] = pitZG_[1];
+    pitM_[0] = pitM_[1];
+    pitOIncome_[0] = pitOIncome_[1];
+    pitOTax_[0] = pitOTax_[1];
+    utrataGosp_[0] = utrataGosp_[1];
+    utrataRol_[0] = utrataRol_[1];
+    for (int n = 35; n <= 38; ++n)
+        SetBox(n, 1, GetBox(n, 2));
+    Set(141, pitD_ ? pitDSpouse_[0] : Money());
+    Set(144, pitD_ ? pitDSpouse_[1] : Money());
+    Set(174, pitD_ ? pitDSpouse_[2] : Money());
 }
 
 // The business row of a person (the spouse's 43 positions further on): the

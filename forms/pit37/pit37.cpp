@@ -4,6 +4,9 @@
 #include "forms/pitd/pitd.h"
 #include "forms/pito/pito.h"
 
+#include <algorithm>
+#include <iterator>
+
 TPit37::TPit37(TDM *dm, std::shared_ptr<TQueryCache> queries)
     : TFormModel(Pit37Def(), dm, std::move(queries)) {
     Clear();
@@ -15,6 +18,7 @@ void TPit37::Clear() {
     pitD_ = pit2K_ = false;
     nip3_ = 0;
     pitOIncome_ = pitOIncomeSpouse_ = pitOTax_ = pitOTaxSpouse_ = Money();
+    std::fill(std::begin(pitDSpouse_), std::end(pitDSpouse_), Money());
 }
 
 bool TPit37::Load(int podatId) {
@@ -44,8 +48,7 @@ void TPit37::TakePitO() {
     pitO.Load(podatId_, 1);
     pitOIncome_ = pitO.GetPole(28);
     pitOTax_ = pitO.GetPole(40);
-    if (!IsJoint())
-        return;
+    // the spouse's count only when filing jointly (see Calculate)
     pitOIncomeSpouse_ = pitO.GetPole(29);
     pitOTaxSpouse_ = pitO.GetPole(41);
 }
@@ -59,6 +62,36 @@ void TPit37::TakePitD() {
     SetEntered(95, pitD.TaxpayerPart(35));
     Set(96, pitD.TaxpayerPart(45));
     Set(109, pitD.TaxpayerPart(54));
+    pitDSpouse_[0] = pitD.SpousePart(35);
+    pitDSpouse_[1] = pitD.SpousePart(45);
+    pitDSpouse_[2] = pitD.SpousePart(54);
+}
+
+// The spouse's rows 62 to 88 stand 27 below the taxpayer's; her
+// contributions and deductions one after his.
+int TPit37::TaxpayerCounterpart(int n) const {
+    if (n >= 62 && n <= 88)
+        return n - 27;
+    switch (n) {
+    case 90:
+    case 92:
+    case 94:
+    case 105:
+    case 107:
+        return n - 1;
+    default:
+        return 0;
+    }
+}
+
+// Filing alone, the spouse deducts her own PIT/O amounts and her share of
+// PIT/D's housing reliefs (none when the couple split nothing).
+void TPit37::SpouseTakesTaxpayerPlace() {
+    pitOIncome_ = pitOIncomeSpouse_;
+    pitOTax_ = pitOTaxSpouse_;
+    SetEntered(95, pitD_ ? pitDSpouse_[0] : Money());
+    Set(96, pitD_ ? pitDSpouse_[1] : Money());
+    Set(109, pitD_ ? pitDSpouse_[2] : Money());
 }
 
 // Limited inputs and the OPP amount are read as stored, the housing reliefs

@@ -59,6 +59,8 @@ class TPit37 : public TFormModel {
     Money Adjusted(int n, Money value) const override;
     bool DrukCustom(int n) const override;
     void CheckForm() override;
+    int TaxpayerCounterpart(int n) const override;
+    void SpouseTakesTaxpayerPlace() override;
 
   private:
     void TakePitO();
@@ -84,4 +86,6 @@ class TPit37 : public TFormModel {
     int nip3_ = 0;
     // from the first PIT/O: deductions from income (28, 29) and from tax (40, 41)
     Money pitOIncome_, pitOIncomeSpouse_, pitOTax_, pitOTaxSpouse_;
+    // the spouse's shares of PIT/D's housing reliefs (95, 96, 109 of her own return)
+    Money pitDSpouse_[3];
 };

@@ -48,10 +48,12 @@ void TPit37::IncomeAfterDeductions() {
     Set(91, Floored(P(60) - P(89)));
     Set(92, Floored(P(87) - P(90)));
     // 6. PIT/O deductions from income, at most the income
+    // (the spouse's count only when filing jointly)
+    const Money spouseIncome = IsJoint() ? pitOIncomeSpouse_ : Money();
     Set(93, Floored(AtMost(pitOIncome_, P(91))));
     LimitHint(93, pitOIncome_, "Kwota z PIT/O (%1) została ograniczona\rdo kwoty z poz.91");
-    Set(94, Floored(AtMost(pitOIncomeSpouse_, P(92))));
-    LimitHint(94, pitOIncomeSpouse_, "Kwota z PIT/O (%1) została ograniczona\rdo kwoty z poz.92");
+    Set(94, Floored(AtMost(spouseIncome, P(92))));
+    LimitHint(94, spouseIncome, "Kwota z PIT/O (%1) została ograniczona\rdo kwoty z poz.92");
     // 7. interest on a housing loan, at most the income left
     Set(95, Floored(AtMost(Entered(95), P(91) + P(92) - P(93) - P(94))));
     if (PitDAttached())
@@ -87,8 +89,9 @@ void TPit37::TaxAfterDeductions() {
     // 14. PIT/O deductions from tax, at most the tax left; jointly the
     // taxpayer's deduction goes first
     const Money left = Floored(P(103) - P(104) - P(105));
+    const Money spouseTax = IsJoint() ? pitOTaxSpouse_ : Money();
     Money p106 = pitOTax_;
-    Money p107 = pitOTaxSpouse_;
+    Money p107 = spouseTax;
     if (left < p106 + p107) {
         if (IsJoint() && left > p106) {
             p107 = left - p106;
@@ -101,7 +104,7 @@ void TPit37::TaxAfterDeductions() {
     Set(107, p107);
     LimitHint(106, pitOTax_,
               "Kwota z PIT/O (%1) została ograniczona\rdo kwoty możliwego odliczenia");
-    LimitHint(107, pitOTaxSpouse_,
+    LimitHint(107, spouseTax,
               "Kwota z PIT/O (%1) została ograniczona\rdo kwoty możliwego odliczenia");
     // 15. tax after the deductions
     Set(108, Floored(P(103) - P(104) - P(105) - P(106) - P(107)));

@@ -66,13 +66,21 @@ const TPitD::Split *TPitD::FindSplit(int share) {
     return nullptr;
 }
 
+bool TPitD::IsSplit(const Split &s) const {
+    return !P(s.share).IsZero() || !P(s.partner).IsZero() || !IsEmpty(s.share) ||
+           !IsEmpty(s.partner);
+}
+
 Money TPitD::TaxpayerPart(int share) const {
     const Split *s = FindSplit(share);
     if (!s)
         return Money();
-    const bool split = !P(s->share).IsZero() || !P(s->partner).IsZero() || !IsEmpty(s->share) ||
-                       !IsEmpty(s->partner);
-    return split ? P(s->share) : P(s->total);
+    return IsSplit(*s) ? P(s->share) : P(s->total);
+}
+
+Money TPitD::SpousePart(int share) const {
+    const Split *s = FindSplit(share);
+    return s && IsSplit(*s) ? P(s->partner) : Money();
 }
 
 Money TPitD::Adjusted(int n, Money value) const {

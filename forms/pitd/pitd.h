@@ -28,6 +28,9 @@ class TPitD : public TFormModel {
     // taxpayer's share when the couple entered a split, else the whole amount
     // (32, 42 or 51).
     Money TaxpayerPart(int share) const;
+    // The spouse's share of the split `share` (the taxpayer's position); 0
+    // when the couple entered no split.
+    Money SpousePart(int share) const;
 
   protected:
     void TaxpayerRead(const TaxpayerRow &row) override;
@@ -43,6 +46,7 @@ class TPitD : public TFormModel {
         int share, partner, total;
     };
     static const Split *FindSplit(int share);
+    bool IsSplit(const Split &s) const;
     void SplitHints(int a, int b, Money total, const char *text);
     void CheckExceeds(int part, int whole);
     void CheckSplit(int a, int b, int total);

@@ -218,7 +218,7 @@ TEST_F(Pit2KFrm, TheMainWindowsButtonOpensItAndAMissingTaxpayerNot) {
         shown = d->windowTitle();
         d->reject();
     });
-    (*open)(CommandContext{nullptr, id, kPit2K, 0, 1, "PIT-37"});
+    (*open)(CommandContext{nullptr, id, kPit2K, 0, 1, "PIT-37", {}});
     EXPECT_EQ(shown, U("PIT-2K - Jan Kowalski"));
     messages.Clear();
     TPit2KFrm missing(*dm, id + 100);

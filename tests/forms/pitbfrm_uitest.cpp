@@ -143,7 +143,7 @@ TEST_F(PitBFrm, TheMainWindowOpensThePersonsAttachment) {
         title = d->windowTitle();
         d->reject();
     });
-    (*open)(CommandContext{nullptr, id, kPitB, 1, 2, "PIT-36"});
+    (*open)(CommandContext{nullptr, id, kPitB, 1, 2, "PIT-36", {}});
     EXPECT_EQ(title, U("PIT/B [2] - Anna Kowalska"));
 }
 

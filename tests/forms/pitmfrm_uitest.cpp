@@ -108,7 +108,7 @@ TEST_F(PitMFrm, RegisteredEditorOpensForEitherParent) {
             shown = d->windowTitle();
             d->reject();
         });
-        (*open)(CommandContext{nullptr, person, kPitM, role, 1, "PIT-36"});
+        (*open)(CommandContext{nullptr, person, kPitM, role, 1, "PIT-36", {}});
         EXPECT_EQ(shown, title);
     }
 }

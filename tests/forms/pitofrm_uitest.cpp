@@ -271,7 +271,7 @@ TEST_F(PitOFrm, RegisteredEditorsOpenForTheirForms) {
                 mainReturn = pitD->PitD().MainReturn();
             d->reject();
         });
-        (*open)(CommandContext{nullptr, person, c.code, 0, 2, "PIT-36"});
+        (*open)(CommandContext{nullptr, person, c.code, 0, 2, "PIT-36", {}});
         EXPECT_EQ(title, c.title);
     }
     EXPECT_EQ(mainReturn, 36);

@@ -112,7 +112,7 @@ TEST_F(PitZFrm, RegisteredEditorOpensForEitherPerson) {
             shown = d->windowTitle();
             d->reject();
         });
-        (*open)(CommandContext{nullptr, person, kPitZ, role, 1, "PIT-36L"});
+        (*open)(CommandContext{nullptr, person, kPitZ, role, 1, "PIT-36L", {}});
         EXPECT_EQ(shown, title);
     }
 }
