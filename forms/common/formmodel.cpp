@@ -41,6 +41,8 @@ void TFormModel::Check() {
 }
 
 void TFormModel::CalculateAs(Filing filing) {
+    if (!IsJoint() && filing != Filing::TaxpayerAlone)
+        TakeAttachmentsAsJoint();
     if (filing == Filing::SpouseAlone) {
         for (const Position &p : def_.Positions()) {
             const int t = p.IsAmount() && p.Has(kSpouse) ? TaxpayerCounterpart(p.number) : 0;

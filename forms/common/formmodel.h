@@ -126,6 +126,9 @@ class TFormModel : public TIdentity {
     // Moves what the form took of the spouse's attachments into the
     // taxpayer's place, after her positions have been moved.
     virtual void SpouseTakesTaxpayerPlace() {}
+    // Takes anew, as for a joint return, what the attachments leave out of
+    // the spouse's part while the couple files alone.
+    virtual void TakeAttachmentsAsJoint() {}
     virtual void CheckForm() = 0;
 
     Money P(int n) const;

@@ -107,10 +107,12 @@ class TPit36 : public TFormModel {
     void CheckForm() override;
     int TaxpayerCounterpart(int n) const override;
     void SpouseTakesTaxpayerPlace() override;
+    void TakeAttachmentsAsJoint() override { TakePitO(true); }
 
   private:
     friend struct Pit36Attachments;
     void TakeAttachments();
+    void TakePitO(bool asJoint);
     void TakeBusiness(int person);
     void TakeForeign(int person);
 

@@ -30,15 +30,7 @@ void TPit36::TakeAttachments() {
         utrataGosp_[person] = lost.Gosp;
         utrataRol_[person] = lost.Rol;
     }
-    if (pitO_ > 0) {
-        TPitO pitO(&dm_, queries_);
-        if (pitO.Load(podatId_, 1) && pitO.FormRowRead()) {
-            pitOIncome_[0] = pitO.GetPole(28);
-            pitOTax_[0] = pitO.GetPole(40);
-            pitOIncome_[1] = pitO.GetPole(29);
-            pitOTax_[1] = pitO.GetPole(41);
-        }
-    }
+    TakePitO(false);
     if (pitD_) {
         TPitD pitD(&dm_, queries_);
         if (pitD.Load(podatId_, 36) && pitD.FormRowRead()) {
@@ -49,6 +41,19 @@ void TPit36::TakeAttachments() {
             pitDSpouse_[1] = pitD.SpousePart(45);
             pitDSpouse_[2] = pitD.SpousePart(54);
         }
+    }
+}
+
+// The deductions of the first PIT/O, each person's from income and from tax.
+void TPit36::TakePitO(bool asJoint) {
+    if (pitO_ <= 0)
+        return;
+    TPitO pitO(&dm_, queries_);
+    if (pitO.Load(podatId_, 1, asJoint) && pitO.FormRowRead()) {
+        pitOIncome_[0] = pitO.GetPole(28);
+        pitOTax_[0] = pitO.GetPole(40);
+        pitOIncome_[1] = pitO.GetPole(29);
+        pitOTax_[1] = pitO.GetPole(41);
     }
 }
 

@@ -41,11 +41,11 @@ void TPit37::TaxpayerRead(const TaxpayerRow &row) {
 
 // The deductions of the first PIT/O: from income (28, 29) and from tax (40, 41);
 // without its row they are 0.
-void TPit37::TakePitO() {
+void TPit37::TakePitO(bool asJoint) {
     if (pitO_ <= 0)
         return;
     TPitO pitO(&dm_, queries_);
-    pitO.Load(podatId_, 1);
+    pitO.Load(podatId_, 1, asJoint);
     pitOIncome_ = pitO.GetPole(28);
     pitOTax_ = pitO.GetPole(40);
     // the spouse's count only when filing jointly (see Calculate)

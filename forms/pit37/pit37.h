@@ -61,9 +61,10 @@ class TPit37 : public TFormModel {
     void CheckForm() override;
     int TaxpayerCounterpart(int n) const override;
     void SpouseTakesTaxpayerPlace() override;
+    void TakeAttachmentsAsJoint() override { TakePitO(true); }
 
   private:
-    void TakePitO();
+    void TakePitO(bool asJoint = false);
     void TakePitD();
 
     // the steps of Calculate

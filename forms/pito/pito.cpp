@@ -21,11 +21,15 @@ void TPitO::Clear() {
     wspolnie_ = true;
 }
 
-bool TPitO::Load(int podatId, int nrZal) {
+bool TPitO::Load(int podatId, int nrZal, bool asJoint) {
     TReadTransaction reading(*queries_);
     if (!BeginLoad(podatId))
         return false;
     nrZal_ = nrZal;
+    if (asJoint && mainReturn_ != 28) {
+        filingKind_ = 1;
+        wspolnie_ = true;
+    }
     if (ReadFormRow() && !wspolnie_)
         for (int n : kSpouseAmounts)
             Set(n, Money());

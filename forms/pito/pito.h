@@ -15,7 +15,9 @@ class TPitO : public TFormModel {
     explicit TPitO(TDM *dm = nullptr, std::shared_ptr<TQueryCache> queries = nullptr);
 
     // Loads attachment number nrZal; false when the taxpayer is missing.
-    bool Load(int podatId, int nrZal);
+    // asJoint: as if the couple filed PIT-36 or PIT-37 jointly, the spouse's
+    // column kept (for comparing the ways of filing).
+    bool Load(int podatId, int nrZal, bool asJoint = false);
     void Calculate() override;
     void Clear() override;
 

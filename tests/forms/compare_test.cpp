@@ -118,10 +118,7 @@ TEST_F(Compare, EachWayIsWhatComputeGivesForThatWay) {
         ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET Sposob=0 WHERE PodatId=?", {id}));
         ExpectSame(compared.taxpayer, Computed(id, c.glowny));
         ExpectSame(compared.spouse, Computed(SpouseAlone(c.glowny, c.hers, c.herPitO), c.glowny));
-        // filing alone now, the comparison is the same (PIT/O keeps the
-        // spouse's deductions only for a joint return: she files her own)
-        if (!c.pitO.empty())
-            continue;
+        // filing alone now, the comparison is the same: her PIT/O deductions too
         const FilingComparison again = Compared(id);
         EXPECT_FALSE(again.filesJointly);
         ExpectSame(again.joint, compared.joint);
