@@ -18,7 +18,7 @@ struct CommandContext {
     QString glowny; // the taxpayer's main return
     // The taxpayers chosen in the register (the current one included), in
     // register order; the whole-office commands offer them or every taxpayer.
-    std::vector<int> chosen;
+    std::vector<int> chosen{};
 };
 
 enum class PrintMode { Overprint, Preview, Print };

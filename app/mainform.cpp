@@ -195,6 +195,8 @@ QWidget *TMainForm::BuildCentre() {
     for (int c = 0; c < int(std::size(widths)); ++c) // no title cut
         grid_->setColumnWidth(c, std::max(widths[c], header->sectionSizeHint(c)));
     grid_->viewport()->installEventFilter(this); // the first paint starts the figures
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this] { grid_->scrollTo(grid_->selectionModel()->currentIndex()); });
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid_->addAction(copyFromGrid_);
     connect(grid_, &QTableView::doubleClicked, this, [this] {
@@ -347,9 +349,14 @@ void TMainForm::KeepCurrent() {
 }
 
 void TMainForm::ZBledamiClick(bool only) {
+    const int id = CurrentId();
     view_->SetOnlyWithFindings(only);
-    KeepCurrent();
+    if (view_->RowOf(id) >= 0)
+        SelectTaxpayer(id);
+    else if (view_->rowCount() > 0) // the filter hid him: the list from its top
+        SelectRow(0);
     grid_->scrollTo(grid_->selectionModel()->currentIndex());
+    RefreshRegisterButtons();
     ShowNotes();
     RefreshFormActions();
 }

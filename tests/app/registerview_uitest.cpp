@@ -130,10 +130,11 @@ TEST_F(RegisterGrid, SortedByAnyHeaderTheCommandsAddressTheTaxpayerShown) {
                 EXPECT_TRUE(amount || r > 0) << "a blank first";
                 EXPECT_FALSE(amount && blank) << "blanks come last, row " << r;
                 blank = blank || !amount;
-                if (amount && previous)
+                if (amount && previous) {
                     EXPECT_TRUE(order == Qt::AscendingOrder ? *previous <= *amount
                                                             : *previous >= *amount)
                         << r;
+                }
                 previous = amount ? amount : previous;
             }
         }
@@ -175,7 +176,11 @@ TEST_F(RegisterGrid, SortedByAnyHeaderTheCommandsAddressTheTaxpayerShown) {
     EXPECT_EQ(chosen, std::vector<int>({View()->IdAt(4), View()->IdAt(5), View()->IdAt(6),
                                         View()->IdAt(7), View()->IdAt(9)}));
 
-    const int last = View()->IdAt(View()->rowCount() - 1);
+    int last = 0; // low in the view, with a surname typed in plain letters
+    for (int r = 0; r < View()->rowCount(); ++r)
+        if (Stored("Nazwisko", View()->IdAt(r)).toLatin1() ==
+            Stored("Nazwisko", View()->IdAt(r)).toUtf8())
+            last = View()->IdAt(r);
     QTest::keyClicks(form->findChild<QLineEdit *>("EdNazwisko"), Stored("Nazwisko", last));
     EXPECT_EQ(form->CurrentId(), View()->IdAt(View()->FindSurname(Stored("Nazwisko", last))));
     EXPECT_EQ(Grid()->selectionModel()->selectedRows().size(), 1); // Shift of capitals
