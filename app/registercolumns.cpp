@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "app/parallel.h"
 #include "app/register.h"
+#include "forms/common/querycache.h"
 
 namespace {
 
@@ -70,11 +71,13 @@ void TRegisterColumns::Loop() {
         wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
         if (quit_)
             return;
-        const int count = int(queue_.size());
         inRound_ = true;
         lock.unlock();
+        // each worker takes taxpayers until none waits, those asked for
+        // meanwhile included
+        const int workers = workers_;
         const bool ok = parallel::ForEach(
-            folder_, count, workers_, [this](TDM &dm, int) { Step(dm); }, &stop_);
+            folder_, workers, workers, [this](TDM &dm, int) { Drain(dm); }, &stop_);
         lock.lock();
         inRound_ = false;
         if (!ok) // the store cannot be read now; a later request tries again
@@ -84,25 +87,29 @@ void TRegisterColumns::Loop() {
     }
 }
 
-void TRegisterColumns::Step(TDM &dm) {
-    Item item{};
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.empty())
-            return;
-        item = queue_.front();
-        queue_.pop_front();
-        const auto it = asked_.find(item.id);
-        if (it == asked_.end() || it->second.serial != item.serial)
-            return; // asked again since: that request is waiting
-    }
+void TRegisterColumns::Drain(TDM &dm) {
     SilentSink silent;
     const ScopedMessageSink guard(&silent);
-    ReturnSummary summary = SummarizeMainReturn(dm, item.id);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    pending_.push_back({item.id, item.serial, std::move(summary)});
-    ++computed_;
-    Post(false);
+    // statements and the first-name dictionary are read once for all of them
+    const auto queries = std::make_shared<TQueryCache>(dm);
+    while (!stop_) {
+        Item item{};
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (queue_.empty())
+                return;
+            item = queue_.front();
+            queue_.pop_front();
+            const auto it = asked_.find(item.id);
+            if (it == asked_.end() || it->second.serial != item.serial)
+                continue; // asked again since: that request is waiting
+        }
+        ReturnSummary summary = SummarizeMainReturn(dm, item.id, queries);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pending_.push_back({item.id, item.serial, std::move(summary)});
+        ++computed_;
+        Post(false);
+    }
 }
 
 void TRegisterColumns::Post(bool now) {

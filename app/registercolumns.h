@@ -62,11 +62,11 @@ class TRegisterColumns : public QObject {
 
     void Enqueue(const std::vector<int> &ids, bool first);
     void Start();
-    void Loop();              // the controller thread
-    void Step(class TDM &dm); // a worker: one taxpayer
-    void Post(bool now);      // any thread, the mutex held
-    void Deliver(bool now);   // the GUI thread
-    void GiveUp();            // the mutex held: what waits is dropped
+    void Loop();               // the controller thread
+    void Drain(class TDM &dm); // a worker: taxpayers until none waits
+    void Post(bool now);       // any thread, the mutex held
+    void Deliver(bool now);    // the GUI thread
+    void GiveUp();             // the mutex held: what waits is dropped
     bool BusyLocked() const;
 
     TRegisterModel &model_;
