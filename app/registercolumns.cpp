@@ -6,6 +6,8 @@
 #include "app/register.h"
 #include "forms/common/querycache.h"
 
+#include <algorithm>
+
 namespace {
 
 // What the models would tell a user is nobody's business on a worker.
@@ -71,11 +73,11 @@ void TRegisterColumns::Loop() {
         wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
         if (quit_)
             return;
-        inRound_ = true;
-        lock.unlock();
         // each worker takes taxpayers until none waits, those asked for
         // meanwhile included
-        const int workers = workers_;
+        const int workers = std::min(int(workers_), int(queue_.size()));
+        inRound_ = true;
+        lock.unlock();
         const bool ok = parallel::ForEach(
             folder_, workers, workers, [this](TDM &dm, int) { Drain(dm); }, &stop_);
         lock.lock();
