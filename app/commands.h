@@ -16,9 +16,10 @@ struct CommandContext {
     int role = 0;   // 0 taxpayer, 1 spouse
     int nrZal = 1;  // attachment number
     QString glowny; // the taxpayer's main return
-    // The taxpayers chosen in the register (the current one included), in
-    // register order; the whole-office commands offer them or every taxpayer.
-    std::vector<int> chosen;
+    // The taxpayers chosen in the register, in the order the grid shows them
+    // (the current one when none is selected); the whole-office commands
+    // offer them or every taxpayer.
+    std::vector<int> chosen{};
 };
 
 enum class PrintMode { Overprint, Preview, Print };

@@ -5,11 +5,15 @@
 #include "app/icons.h"
 #include "app/messages.h"
 #include "app/register.h"
+#include "app/registercolumns.h"
+#include "app/registerview.h"
+#include "app/statement.h"
 #include "app/taxpayerops.h"
 #include "app/wyborzal.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGridLayout>
@@ -27,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <set>
 
 namespace {
 
@@ -56,7 +61,9 @@ void ShowAbout(QWidget *parent) {
 
 TMainForm::TMainForm(TDM &dm, QWidget *parent)
     : QMainWindow(parent), dm_(dm), model_(new TRegisterModel(dm, this)),
-      chooser_(new TWyborZal(this)), settings_(ProgramSettings::Read()) {
+      view_(new TRegisterView(*model_, this)),
+      columns_(new TRegisterColumns(*model_, dm.DataFolder(), this)), chooser_(new TWyborZal(this)),
+      settings_(ProgramSettings::Read()) {
     setObjectName("MainForm");
     setWindowTitle("Ulvo 2007 Rozliczenie roczne");
     settings_.ApplyToGlobals();
@@ -67,14 +74,15 @@ TMainForm::TMainForm(TDM &dm, QWidget *parent)
     SetShadingCaption();
     setGeometry(settings_.bounds);
     model_->Reload();
-    if (model_->rowCount() > 0)
-        grid_->selectRow(0);
+    if (view_->rowCount() > 0)
+        SelectRow(0);
     RefreshRegisterButtons();
     RefreshFormActions();
     ShowNotes();
 }
 
 TMainForm::~TMainForm() {
+    columns_->Stop();
     settings_.bounds = geometry();
     settings_.TakeFromGlobals();
     settings_.Write();
@@ -97,8 +105,8 @@ void TMainForm::BuildActions() {
     przelew_ =
         make("Przelew", "P&rzelew", [this] { RunCommand("Transfer", StoreUse::TaxpayerCommand); });
     porownanie_ = make("Porownanie", "Wspólnie/o&sobno", &TMainForm::PorownanieClick);
-    porownanie_->setToolTip(QString::fromUtf8(
-        "Porównanie rozliczenia wspólnego z małżonkiem i indywidualnego"));
+    porownanie_->setToolTip(
+        QString::fromUtf8("Porównanie rozliczenia wspólnego z małżonkiem i indywidualnego"));
     kopiuj_ = make("Kopiuj", "Kopiuj", &TMainForm::KopiujClick);
     notatki_ = make("Notatki", "No&tatki", [this] {
         RunCommand("Notes", StoreUse::TaxpayerCommand);
@@ -175,16 +183,23 @@ void TMainForm::BuildToolbar() {
 QWidget *TMainForm::BuildCentre() {
     grid_ = new QTableView;
     grid_->setObjectName("PodatnikGrid");
-    grid_->setModel(model_);
+    grid_->setModel(view_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {40, 140, 90, 110, 100, 120, 55};
-    for (int c = 0; c < 7; ++c)
-        grid_->setColumnWidth(c, widths[c]);
+    QHeaderView *header = grid_->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setSortIndicator(TRegisterModel::Nazwisko, Qt::AscendingOrder);
+    grid_->setSortingEnabled(true);
+    const int widths[] = {40, 140, 90, 60, 70, 70, 40, 110, 100, 120, 55};
+    static_assert(std::size(widths) == TRegisterModel::ColumnCount - 1);
+    for (int c = 0; c < int(std::size(widths)); ++c) // no title cut
+        grid_->setColumnWidth(c, std::max(widths[c], header->sectionSizeHint(c)));
+    grid_->viewport()->installEventFilter(this); // the first paint starts the figures
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this] { grid_->scrollTo(grid_->selectionModel()->currentIndex()); });
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid_->addAction(copyFromGrid_);
     connect(grid_, &QTableView::doubleClicked, this, [this] {
@@ -199,6 +214,9 @@ QWidget *TMainForm::BuildCentre() {
         ShowNotes();
         RefreshFormActions();
     });
+    // the filter drops and takes rows as the figures come in
+    connect(view_, &QAbstractItemModel::rowsRemoved, this, &TMainForm::KeepCurrent);
+    connect(view_, &QAbstractItemModel::rowsInserted, this, &TMainForm::KeepCurrent);
 
     notes_ = new QTextBrowser;
     notes_->setObjectName("NotatkiPane");
@@ -286,25 +304,102 @@ QWidget *TMainForm::BuildSearchBar() {
     clearNip->setFixedWidth(28);
     connect(clearNip, &QPushButton::clicked, nip_, &QLineEdit::clear);
 
+    zBledami_ = new QCheckBox(QString::fromUtf8("z błędami"));
+    zBledami_->setObjectName("ZBledami");
+    zBledami_->setToolTip(QString::fromUtf8("Tylko podatnicy, których zeznanie ma błędy"));
+    connect(zBledami_, &QCheckBox::toggled, this, &TMainForm::ZBledamiClick);
+
     for (QWidget *w : std::initializer_list<QWidget *>{surnameLabel, surname_, clearSurname})
         layout->addWidget(w);
     layout->addSpacing(24);
     for (QWidget *w : std::initializer_list<QWidget *>{nipLabel, nip_, search, clearNip})
         layout->addWidget(w);
+    layout->addSpacing(24);
+    layout->addWidget(zBledami_);
     layout->addStretch();
     return bar;
 }
 
 int TMainForm::CurrentId() const {
-    return model_->IdAt(grid_->selectionModel()->currentIndex().row());
+    return view_->IdAt(grid_->selectionModel()->currentIndex().row());
+}
+
+void TMainForm::SelectRow(int row) {
+    // not selectRow: it would extend the selection while Shift is held for a
+    // capital letter typed in the search box
+    const int column = std::max(0, grid_->selectionModel()->currentIndex().column());
+    grid_->selectionModel()->setCurrentIndex(
+        view_->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TMainForm::SelectTaxpayer(int podatId) {
-    const int row = model_->RowOf(podatId);
+    if (view_->RowOf(podatId) < 0 && model_->RowOf(podatId) >= 0)
+        zBledami_->setChecked(false); // the filter hides him
+    const int row = view_->RowOf(podatId);
     if (row < 0)
         return;
-    grid_->selectRow(row);
-    grid_->scrollTo(model_->index(row, 0));
+    SelectRow(row);
+    grid_->scrollTo(view_->index(row, 0));
+}
+
+void TMainForm::KeepCurrent() {
+    const QModelIndex current = grid_->selectionModel()->currentIndex();
+    if (!current.isValid() && view_->rowCount() > 0)
+        SelectRow(0);
+    else if (current.isValid() && !grid_->selectionModel()->hasSelection())
+        SelectRow(current.row());
+    RefreshRegisterButtons();
+}
+
+void TMainForm::ZBledamiClick(bool only) {
+    const int id = CurrentId();
+    view_->SetOnlyWithFindings(only);
+    if (view_->RowOf(id) >= 0)
+        SelectTaxpayer(id);
+    else if (view_->rowCount() > 0) // the filter hid him: the list from its top
+        SelectRow(0);
+    grid_->scrollTo(grid_->selectionModel()->currentIndex());
+    RefreshRegisterButtons();
+    ShowNotes();
+    RefreshFormActions();
+}
+
+std::vector<int> TMainForm::AllIds() const {
+    std::vector<int> ids = view_->Ids();
+    if (int(ids.size()) < model_->rowCount()) {
+        const std::set<int> shown(ids.begin(), ids.end());
+        for (int id : model_->Ids())
+            if (!shown.count(id))
+                ids.push_back(id);
+    }
+    return ids;
+}
+
+void TMainForm::ComputeUnknown() {
+    if (columnsStarted_)
+        columns_->RefreshUnknown(AllIds());
+}
+
+void TMainForm::RecomputeAfter(qint64 rowsWrittenBefore, int podatId) {
+    if (RowsWritten(dm_.Db()) == rowsWrittenBefore)
+        return;
+    if (podatId)
+        columns_->Refresh({podatId});
+    else
+        columns_->Refresh(AllIds());
+}
+
+std::vector<int> TMainForm::Chosen() const {
+    std::vector<int> rows;
+    for (const QModelIndex &index : grid_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<int> ids;
+    for (int row : rows)
+        ids.push_back(view_->IdAt(row));
+    if (ids.empty() && CurrentId())
+        ids.push_back(CurrentId());
+    return ids;
 }
 
 void TMainForm::ReloadRegister(int keepId) {
@@ -312,16 +407,16 @@ void TMainForm::ReloadRegister(int keepId) {
     model_->Reload();
     if (model_->RowOf(keepId) >= 0)
         SelectTaxpayer(keepId);
-    else if (model_->rowCount() > 0)
-        grid_->selectRow(std::clamp(oldRow, 0, model_->rowCount() - 1));
+    else if (view_->rowCount() > 0)
+        SelectRow(std::clamp(oldRow, 0, view_->rowCount() - 1));
     ShowNotes();
+    ComputeUnknown();
 }
 
 QString TMainForm::CurrentPerson() const {
     const int row = grid_->selectionModel()->currentIndex().row();
-    return model_->data(model_->index(row, TRegisterModel::Nazwisko), Qt::DisplayRole).toString() +
-           '\n' +
-           model_->data(model_->index(row, TRegisterModel::Imie), Qt::DisplayRole).toString();
+    return view_->index(row, TRegisterModel::Nazwisko).data().toString() + '\n' +
+           view_->index(row, TRegisterModel::Imie).data().toString();
 }
 
 bool TMainForm::FollowStore(StoreUse use) {
@@ -331,6 +426,8 @@ bool TMainForm::FollowStore(StoreUse use) {
     if (change == TDM::StoreChange::None)
         return true;
     ReloadRegister(id);
+    if (columnsStarted_) // anything may have changed
+        columns_->Refresh(AllIds());
     RefreshRegisterButtons();
     RefreshFormActions();
     if (change == TDM::StoreChange::Lost) {
@@ -358,7 +455,7 @@ void TMainForm::ShowNotes() {
 }
 
 void TMainForm::RefreshRegisterButtons() {
-    const bool any = dm_.IsOpen("Podatnik") && model_->rowCount() > 0;
+    const bool any = dm_.IsOpen("Podatnik") && view_->rowCount() > 0;
     for (QAction *a : {popraw_, usun_, notatki_, przelew_, porownanie_, eksport_})
         a->setEnabled(any);
     rows_[kMainRow].edit->setEnabled(any);
@@ -400,7 +497,18 @@ bool TMainForm::event(QEvent *e) {
     return QMainWindow::event(e);
 }
 
+bool TMainForm::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() == QEvent::Paint && watched == grid_->viewport() && !columnsStarted_) {
+        // the register is on the screen: its figures may take the processors now
+        columnsStarted_ = true;
+        grid_->viewport()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &TMainForm::ComputeUnknown, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void TMainForm::closeEvent(QCloseEvent *e) {
+    columns_->Stop();
     e->accept();
 }
 
@@ -412,15 +520,23 @@ void TMainForm::RunCommand(const QString &name, StoreUse use) {
         ShowWarning(QString::fromUtf8("Ta funkcja nie jest jeszcze dostępna."));
         return;
     }
-    (*handler)(Context(-1));
+    const CommandContext c = Context(-1);
+    const qint64 written = RowsWritten(dm_.Db());
+    (*handler)(c);
+    // those that only add taxpayers have read the register again, which
+    // computes the new ones
+    static const QStringList adding = {"TaxpayerAdd", "Import2006", "ImportIps", "ImportSet"};
+    if (use == StoreUse::TaxpayerCommand)
+        RecomputeAfter(written, c.podatId);
+    else if (!adding.contains(name))
+        RecomputeAfter(written, 0);
 }
 
 CommandContext TMainForm::Context(int row) const {
     CommandContext c;
     c.parent = const_cast<TMainForm *>(this);
     c.podatId = CurrentId();
-    if (c.podatId)
-        c.chosen = {c.podatId};
+    c.chosen = Chosen();
     c.glowny = dm_.Scalar("SELECT Glowny FROM Podatnik WHERE PodatId=?", {c.podatId}).toString();
     if (row == kMainRow) {
         const int main = MainReturnIndex(c.glowny);
@@ -506,9 +622,9 @@ void TMainForm::CieniowanieClick() {
 }
 
 void TMainForm::NazwiskoChange(const QString &text) {
-    const int row = model_->FindSurname(text);
+    const int row = view_->FindSurname(text);
     if (row >= 0)
-        SelectTaxpayer(model_->IdAt(row));
+        SelectTaxpayer(view_->IdAt(row));
 }
 
 void TMainForm::NipSearchClick() {
@@ -519,9 +635,9 @@ void TMainForm::NipSearchClick() {
         shown.truncate(blank);
     while (shown.endsWith('-'))
         shown.chop(1);
-    const int row = model_->FindNip(shown);
+    const int row = view_->FindNip(shown);
     if (row >= 0)
-        SelectTaxpayer(model_->IdAt(row));
+        SelectTaxpayer(view_->IdAt(row));
 }
 
 int TMainForm::AttachmentNumber(int row) {
@@ -551,12 +667,14 @@ void TMainForm::EditClick(int row) {
     if (!target)
         return;
     const CommandContext &c = *target;
+    const qint64 written = RowsWritten(dm_.Db());
     if (const CommandHandler *editor = commands::FindEditor(c.formCode))
         (*editor)(c);
     else
         ShowWarning(QString::fromUtf8("Edycja formularza ") + FormSymbols[c.formCode] +
                     QString::fromUtf8(" nie jest jeszcze dostępna."));
     ReloadRegister(c.podatId);
+    RecomputeAfter(written, c.podatId);
     RefreshFormActions();
 }
 

@@ -7,14 +7,18 @@
 #include <QMainWindow>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTextBrowser;
 class TDM;
+class TRegisterColumns;
 class TRegisterModel;
+class TRegisterView;
 class TWyborZal;
 
 // The main window: the taxpayer register, the notes pane and the buttons of
@@ -39,6 +43,10 @@ class TMainForm : public QMainWindow {
     int CurrentId() const;
     void SelectTaxpayer(int podatId);
     TRegisterModel *Register() const { return model_; }
+    // The register as the grid shows it (sorted, filtered) and the
+    // computation of its figures.
+    TRegisterView *View() const { return view_; }
+    TRegisterColumns *Columns() const { return columns_; }
     TWyborZal *AttachmentChooser() const { return chooser_; }
 
     void RefreshRegisterButtons();
@@ -53,6 +61,7 @@ class TMainForm : public QMainWindow {
 
   protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
@@ -74,6 +83,21 @@ class TMainForm : public QMainWindow {
     void CieniowanieClick();
     void NazwiskoChange(const QString &text);
     void NipSearchClick();
+    void ZBledamiClick(bool only);
+    // Moves the register to a row of the view, that row alone selected.
+    void SelectRow(int row);
+    // Keeps a row current and selected after the view lost rows.
+    void KeepCurrent();
+    // Every taxpayer: the view's order first, then those the filter hides.
+    std::vector<int> AllIds() const;
+    // Computes the figures not known yet, once the register has been shown.
+    void ComputeUnknown();
+    // After a command: when it wrote to the store, the figures of the
+    // taxpayer it was for (0: of every taxpayer) are computed again.
+    void RecomputeAfter(qint64 rowsWrittenBefore, int podatId);
+    // The taxpayers chosen in the grid, in view order; the current one when
+    // nothing is selected.
+    std::vector<int> Chosen() const;
     void EditClick(int row);
     void FormAction(int row, PrintMode mode);
     void RunCommand(const QString &name, StoreUse use = StoreUse::Command);
@@ -88,12 +112,16 @@ class TMainForm : public QMainWindow {
 
     TDM &dm_;
     TRegisterModel *model_;
+    TRegisterView *view_;
+    TRegisterColumns *columns_;
+    bool columnsStarted_ = false;
     TWyborZal *chooser_;
     ProgramSettings settings_;
     QTableView *grid_ = nullptr;
     QTextBrowser *notes_ = nullptr;
     QLineEdit *surname_ = nullptr;
     QLineEdit *nip_ = nullptr;
+    QCheckBox *zBledami_ = nullptr;
     QAction *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *przelew_ = nullptr,
             *porownanie_ = nullptr,
             *kopiuj_ = nullptr, *notatki_ = nullptr, *zamknij_ = nullptr, *eksport_ = nullptr,

@@ -11,6 +11,11 @@ sqlite3 *EngineHandle(const QSqlDatabase &db) {
     return *static_cast<sqlite3 *const *>(v.constData());
 }
 
+qint64 RowsWritten(const QSqlDatabase &db) {
+    sqlite3 *engine = EngineHandle(db);
+    return engine ? sqlite3_total_changes64(engine) : 0;
+}
+
 TStatement::TStatement(sqlite3 *db, const QString &sql) {
     if (!db)
         return;

@@ -39,3 +39,7 @@ class TStatement {
 
 // The engine's handle of a Qt SQLite connection; nullptr for another driver.
 sqlite3 *EngineHandle(const class QSqlDatabase &db);
+
+// Rows inserted, changed or deleted through the connection since it opened;
+// 0 for another driver.
+qint64 RowsWritten(const class QSqlDatabase &db);

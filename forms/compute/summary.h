@@ -3,8 +3,10 @@
 #include "app/money.h"
 
 #include <QString>
+#include <memory>
 
 class TDM;
+class TQueryCache;
 
 // What a taxpayer's main return comes to, as the register shows it: loaded,
 // calculated and checked through the form's model, exactly as `compute` does.
@@ -25,5 +27,7 @@ int AmountToPayPosition(int formCode);
 
 // Loads the taxpayer's main return on dm (the caller's thread's connection),
 // calculates and checks it; the store's error list is the Check's afterwards.
-// A missing taxpayer gives an empty summary.
-ReturnSummary SummarizeMainReturn(TDM &dm, int podatId);
+// A missing taxpayer gives an empty summary. A query cache of dm given here
+// keeps its prepared statements and dictionaries for the next taxpayer.
+ReturnSummary SummarizeMainReturn(TDM &dm, int podatId,
+                                  std::shared_ptr<TQueryCache> queries = nullptr);
