@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QSqlQuery>
+#include <malloc.h>
 #include <map>
 
 namespace office {
@@ -44,9 +45,36 @@ std::vector<PdfJob> PlanPdfJobs(TDM &dm, const std::vector<int> &ids, const QStr
     return jobs;
 }
 
+namespace {
+
+// While a run lasts, the memory freed after one page stays with the process
+// for the next. The PDF writer builds each page in buffers of some hundred
+// kilobytes; handed back to the system after every page, they are mapped and
+// zeroed again for the next, which costs a quarter of the run's time.
+class KeptMemory {
+  public:
+    KeptMemory() {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    }
+    ~KeptMemory() {
+        mallopt(M_MMAP_THRESHOLD, kDefault);
+        mallopt(M_TRIM_THRESHOLD, kDefault);
+        malloc_trim(0);
+    }
+    KeptMemory(const KeptMemory &) = delete;
+    KeptMemory &operator=(const KeptMemory &) = delete;
+
+  private:
+    static constexpr int kDefault = 128 << 10; // the C library's own start values
+};
+
+} // namespace
+
 bool WritePdfs(const QString &dataFolder, const std::vector<PdfJob> &jobs, int workers,
                const report::PrintLook &look, const PdfProgress &progress,
                const std::atomic<bool> *stop, QString *error) {
+    const KeptMemory kept;
     return parallel::ForEach(
         dataFolder, int(jobs.size()), workers,
         [&](TDM &dm, int index) {
