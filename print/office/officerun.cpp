@@ -61,11 +61,6 @@ void OutputPdf(TDM &dm, const std::vector<int> &ids, const QString &folder, QWid
 }
 
 void OutputPrinter(TDM &dm, const std::vector<int> &ids, QWidget *parent) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        ShowError(QString::fromUtf8("W systemie nie skonfigurowano żadnej drukarki.\nZeznania "
-                                    "można zapisać do plików PDF: \"Zeznania do plików PDF...\"."));
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, parent);
@@ -80,6 +75,12 @@ void OutputPrinter(TDM &dm, const std::vector<int> &ids, QWidget *parent) {
 }
 
 void Output(TDM &dm, const CommandContext &c, TOfficeOutputDlg::Target target) {
+    if (target == TOfficeOutputDlg::Target::Printer &&
+        QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowError(QString::fromUtf8("W systemie nie skonfigurowano żadnej drukarki.\nZeznania "
+                                    "można zapisać do plików PDF: \"Zeznania do plików PDF...\"."));
+        return;
+    }
     const std::vector<int> all = RegisterOrder(dm);
     if (all.empty()) {
         ShowWarning(QString::fromUtf8("Rejestr podatników jest pusty."));

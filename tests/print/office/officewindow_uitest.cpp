@@ -4,6 +4,7 @@
 #include "print/office/officedialog.h"
 #include "print/office/officeprogress.h"
 #include "print/office/pdfrun.h"
+#include "print/office/wholereturn.h"
 #include "tests/office/generated_office.h"
 #include "tests/print/office/office_fixture.h"
 #include "tests/support/ui_driver.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRadioButton>
 
 namespace {
@@ -123,6 +125,30 @@ TEST_F(OfficeWindow, CancelLeavesWholePdfsOfTheChosenOnly) {
     EXPECT_FALSE(files.isEmpty());
     EXPECT_FALSE(files.contains(kowalskiPdf) || files.contains(zakPdf));
     ExpectWholePdfs(out, 5);
+}
+
+// One print job holds the whole return, named after the taxpayer, each form
+// from its first page.
+TEST_F(OfficeWindow, APrintJobHoldsTheWholeReturn) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("job.pdf"));
+    const office::ReturnOutput o =
+        office::PrintReturn(*dm, kowalski, printer, report::CurrentLook(), "Kowalski Jan");
+    ASSERT_EQ(o.outcome, office::Outcome::Written) << o.message.toStdString();
+    EXPECT_EQ(o.pages, 10);
+    EXPECT_EQ(printer.docName(), "Kowalski Jan");
+    const auto words = PdfWords(dir.filePath("job.pdf"));
+    EXPECT_EQ(PageCount(words), 10);
+    const struct {
+        int page;
+        const char *symbol;
+    } firstPages[] = {{1, "PIT-37"}, {4, "PIT/D"}, {6, "PIT/O"}, {8, "PIT/O"}, {10, "PIT/ZG"}};
+    const QRectF foot(0, 270, 210, 27);
+    for (const auto &f : firstPages) {
+        EXPECT_NE(FindWordIn(words, f.symbol, f.page, foot), nullptr) << f.symbol << f.page;
+        EXPECT_NE(FindWordIn(words, "1", f.page, foot), nullptr) << "page 1 of " << f.symbol;
+    }
 }
 
 } // namespace
