@@ -20,12 +20,22 @@ namespace office {
 
 namespace {
 
-constexpr int kListedFailures = 10;
+constexpr int kListed = 10;
 
 void Note(RunReport &report, const PdfJob &job, const ReturnOutput &output) {
     report.tally.Add(output);
+    if (output.outcome == Outcome::Skipped)
+        report.skipped << job.name;
     if (output.outcome == Outcome::Failed)
         report.failures << job.name + ": " + output.message;
+}
+
+// The first names of a list, and how many more there are.
+QString Listed(const QStringList &names, const QString &separator) {
+    QString text = names.mid(0, kListed).join(separator);
+    if (names.size() > kListed)
+        text += separator + QString::fromUtf8("… i %1 innych").arg(names.size() - kListed);
+    return text;
 }
 
 void ShowReport(const RunReport &r, bool printed, const QString &folder, QWidget *parent) {
@@ -34,25 +44,21 @@ void ShowReport(const RunReport &r, bool printed, const QString &folder, QWidget
     if (!r.failures.isEmpty()) {
         QString text = printed ? QString::fromUtf8("Nie udało się wydrukować zeznań:\n")
                                : QString::fromUtf8("Nie udało się zapisać zeznań:\n");
-        text += r.failures.mid(0, kListedFailures).join("\n");
-        if (r.failures.size() > kListedFailures)
-            text += QString::fromUtf8("\n… i %1 innych").arg(r.failures.size() - kListedFailures);
-        ShowError(text);
+        ShowError(text + Listed(r.failures, "\n"));
     }
     QString text = r.tally.Summary(printed) + ".";
     if (r.cancelled)
         text = QString::fromUtf8("Przerwano na żądanie.\n") + text;
+    if (!r.skipped.isEmpty())
+        text += QString::fromUtf8("\nBez zapisanego zeznania: ") + Listed(r.skipped, ", ");
     if (!folder.isEmpty())
         text += QString::fromUtf8("\nFolder: ") + QDir::toNativeSeparators(folder);
     QMessageBox::information(parent, QString::fromUtf8("Informacja"), text);
 }
 
 void OutputPdf(TDM &dm, const std::vector<int> &ids, const QString &folder, QWidget *parent) {
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isWritable()) {
-        ShowError(QString::fromUtf8("Nie można zapisywać plików w folderze ") +
-                  QDir::toNativeSeparators(folder));
+    if (const QString refusal = FolderRefusal(folder); !refusal.isEmpty()) {
+        ShowError(refusal);
         return;
     }
     const RunReport r =

@@ -15,6 +15,7 @@ namespace office {
 
 struct RunReport {
     PdfTally tally;
+    QStringList skipped;  // "Kowalski Jan"
     QStringList failures; // "Kowalski Jan: why"
     bool cancelled = false;
     QString error; // the store could not be read

@@ -7,8 +7,6 @@
 #include "forms/compute/request.h"
 #include "print/office/pdfrun.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -52,15 +50,6 @@ bool Parse(const QStringList &args, PdfAllRequest *r, QString *error) {
     if (r->out.isEmpty())
         *error = QString::fromUtf8("Brak argumentu --out");
     return !r->out.isEmpty();
-}
-
-bool FolderWritable(const QString &folder, QString *error) {
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return true;
-    *error = QString::fromUtf8("Nie można zapisywać plików w folderze ") + folder;
-    return false;
 }
 
 QString Who(const office::PdfJob &job) {
@@ -121,8 +110,8 @@ int PdfAll(const QString &dataFolder, const QStringList &args, const CommandStre
         streams.err(error);
         return opened;
     }
-    if (!FolderWritable(r.out, &error)) {
-        streams.err(error);
+    if (const QString refusal = office::FolderRefusal(r.out); !refusal.isEmpty()) {
+        streams.err(refusal);
         return headless::kWriteError;
     }
     std::vector<int> missing;

@@ -6,11 +6,21 @@
 #include "print/office/filenames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <malloc.h>
 #include <map>
 
 namespace office {
+
+QString FolderRefusal(const QString &folder) {
+    QDir().mkpath(folder);
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isWritable())
+        return {};
+    return QString::fromUtf8("Nie można zapisywać plików w folderze ") +
+           QDir::toNativeSeparators(folder);
+}
 
 std::vector<int> RegisterOrder(TDM &dm) {
     TRegisterModel model(dm);

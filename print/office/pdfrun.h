@@ -20,6 +20,10 @@ struct PdfJob {
     QString path;
 };
 
+// Creates the folder of the files when it is missing; why files cannot be
+// written into it, empty when they can.
+QString FolderRefusal(const QString &folder);
+
 // Every taxpayer in register order (surname, then first name).
 std::vector<int> RegisterOrder(TDM &dm);
 

@@ -96,6 +96,7 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
     EXPECT_TRUE(summary.contains(
         QString::fromUtf8("Zapisano plików: 2, stron: 13, pominięto podatników: 1")))
         << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam")));
     EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
     EXPECT_EQ(TOfficeOutputDlg::RememberedFolder(), out);
 }
