@@ -53,7 +53,7 @@ bool Parse(const QStringList &args, PdfAllRequest *r, QString *error) {
 }
 
 QString Who(const office::PdfJob &job) {
-    return QString("%1 [PodatId = %2]").arg(job.name).arg(job.podatId);
+    return QString("%1 [PodatId = %2]").arg(job.name, QString::number(job.podatId));
 }
 
 // Prints each taxpayer's line in the jobs' order as soon as those before him are done.
@@ -76,7 +76,8 @@ class OrderedLines {
     void Print(const office::PdfJob &job, const office::ReturnOutput &o) {
         switch (o.outcome) {
         case office::Outcome::Written:
-            streams_.out(QString::fromUtf8("Zapisano %1, stron: %2").arg(job.path).arg(o.pages));
+            streams_.out(QString::fromUtf8("Zapisano %1, stron: %2")
+                             .arg(job.path, QString::number(o.pages)));
             break;
         case office::Outcome::Skipped:
             streams_.out(QString::fromUtf8("Pominięto %1: %2").arg(Who(job), o.message));
