@@ -156,6 +156,13 @@ void TMainForm::BuildMenus() {
         overprint->addAction(rows_[r].overprint);
         print->addAction(rows_[r].print);
     }
+    print->addSeparator();
+    QAction *toPdf = print->addAction(QString::fromUtf8("Zeznania do plików PDF..."), this,
+                                      [this] { RunCommand("OfficePdf"); });
+    toPdf->setObjectName("ZeznaniaPdf");
+    QAction *toPrinter = print->addAction(QString::fromUtf8("Wydruk zeznań na drukarce..."), this,
+                                          [this] { RunCommand("OfficePrint"); });
+    toPrinter->setObjectName("ZeznaniaDrukarka");
     QAction *offices = menuBar()->addAction(QString::fromUtf8("Urzęd&y"));
     connect(offices, &QAction::triggered, this, [this] {
         RunCommand("TaxOffices");

@@ -7,6 +7,7 @@
 #include "print/common/printout.h"
 #include "print/nip1/nip1pages.h"
 #include "print/nip3/nip3pages.h"
+#include "print/office/pdfallcommand.h"
 #include "print/pit2k/pit2kpages.h"
 #include "print/pit36/pit36pages.h"
 #include "print/pit36l/pit36lpages.h"
@@ -86,4 +87,5 @@ void RegisterPrintCommands() {
             std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return code;
     });
+    RegisterPdfAllCommand();
 }

@@ -8,5 +8,5 @@
 // pre-printed form. Returns an exit code of headless::ExitCode.
 int PrintFormToPdf(const QString &dataFolder, const QStringList &args, QString *error);
 
-// Registers the printouts of the forms and the `pdf` command.
+// Registers the printouts of the forms and the `pdf` and `pdf-all` commands.
 void RegisterPrintCommands();

@@ -5,6 +5,7 @@
 #include "print/common/printloop.h"
 #include "print/common/printout.h"
 #include "print/common/report.h"
+#include "print/office/officerun.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -95,4 +96,5 @@ void RegisterFormPrinters(TDM &dm) {
                 RunPrintout(*d, *printout, mode, c.parent);
         });
     }
+    office::RegisterOfficeCommands(dm);
 }

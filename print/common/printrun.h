@@ -20,5 +20,6 @@ bool OverprintPrinterReady(const QPrinter &printer, const QString &title);
 // actions); an overprint asks for pages and copies first.
 void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *parent);
 
-// Makes every registered printout the print action of its form.
+// Makes every registered printout the print action of its form, and registers
+// the whole-office output commands.
 void RegisterFormPrinters(TDM &dm);

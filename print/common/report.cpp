@@ -13,17 +13,16 @@
 
 namespace report {
 
-namespace {
-
-void Prepare(const std::vector<TPitPage *> &pages) {
-    for (TPitPage *page : pages) {
-        page->BeforePrint();
-        page->ApplyPrintSettings(Settings().PrintFontName, Settings().PrintFontSize,
-                                 Settings().PrintShading);
-    }
+PrintLook CurrentLook() {
+    return {Settings().PrintFontName, Settings().PrintFontSize, Settings().PrintShading};
 }
 
-} // namespace
+void Prepare(const std::vector<TPitPage *> &pages, const PrintLook &look) {
+    for (TPitPage *page : pages) {
+        page->BeforePrint();
+        page->ApplyPrintSettings(look.fontName, look.fontSize, look.shading);
+    }
+}
 
 void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPainter &painter) {
     const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
@@ -81,7 +80,7 @@ bool WritePdf(const QString &path, const QString &title,
 
 bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title,
              QString *error) {
-    Prepare(pages);
+    Prepare(pages, CurrentLook());
     return WritePdf(
         path, title, [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); },
         error);
@@ -96,7 +95,7 @@ void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex) {
 
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
              bool duplex) {
-    Prepare(pages);
+    Prepare(pages, CurrentLook());
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, title, duplex);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -110,7 +109,7 @@ void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QStrin
 }
 
 bool Print(const std::vector<TPitPage *> &pages, const QString &title, bool duplex) {
-    Prepare(pages);
+    Prepare(pages, CurrentLook());
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, title, duplex);
     QPainter painter;

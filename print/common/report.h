@@ -15,6 +15,18 @@ class TPitPage;
 // device (printer, PDF), previewed, printed or saved as PDF.
 namespace report {
 
+// The print font and shading of the full print. Taken from the settings once,
+// on the thread that owns them, and handed to workers, which never read the
+// settings themselves.
+struct PrintLook {
+    QString fontName;
+    int fontSize = 10;
+    bool shading = false;
+};
+PrintLook CurrentLook();
+// Fills the pages' values and gives them the look; before they are drawn.
+void Prepare(const std::vector<TPitPage *> &pages, const PrintLook &look);
+
 // Draws the pages, one paper page each, starting a new page between them.
 void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPainter &painter);
 // Writes an A4 PDF file of 300 dpi through a temporary file that replaces

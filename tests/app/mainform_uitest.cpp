@@ -121,9 +121,10 @@ TEST_F(MainWindow, EveryFormAndCommandIsThere) {
         EXPECT_NE(commands::FindEditor(code), nullptr) << FormSymbols[code].toStdString();
         EXPECT_NE(commands::FindPrinter(code), nullptr) << FormSymbols[code].toStdString();
     }
-    for (const char *name : {"Defaults", "ExportSets", "Import2006", "ImportIps", "ImportSet",
-                             "Notes", "OfficeData", "PrintCorrections", "PrintFont", "TaxOffices",
-                             "TaxpayerAdd", "TaxpayerEdit", "Transfer", "CompareFiling"})
+    for (const char *name :
+         {"Defaults", "ExportSets", "Import2006", "ImportIps", "ImportSet", "Notes", "OfficeData",
+          "OfficePdf", "OfficePrint", "PrintCorrections", "PrintFont", "TaxOffices", "TaxpayerAdd",
+          "TaxpayerEdit", "Transfer", "CompareFiling"})
         EXPECT_NE(commands::Find(name), nullptr) << name;
 }
 

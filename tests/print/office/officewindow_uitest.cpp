@@ -1,0 +1,155 @@
+#include "app/commands.h"
+#include "app/mainform.h"
+#include "print/common/printrun.h"
+#include "print/office/officedialog.h"
+#include "print/office/officeprogress.h"
+#include "print/office/pdfrun.h"
+#include "print/office/wholereturn.h"
+#include "tests/office/generated_office.h"
+#include "tests/print/office/office_fixture.h"
+#include "tests/support/ui_driver.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QRadioButton>
+
+namespace {
+
+// Runs act once ready() holds (looked at every 10 ms); the watch ends with its
+// owner.
+void WhenReady(QObject *owner, std::function<bool()> ready, std::function<void()> act) {
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
+        if (!ready())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start(10);
+}
+
+template <class W> W *Shown() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<W *>(w); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Runs act on the first window of type W once it is shown.
+template <class W> void WhenShown(QObject *owner, std::function<void(W *)> act) {
+    WhenReady(
+        owner, [] { return Shown<W>() != nullptr; }, [act] { act(Shown<W>()); });
+}
+
+class OfficeWindow : public OfficeTest {
+  protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        RegisterFormPrinters(*dm);
+        WhenShown<QMessageBox>(&watches, [this](QMessageBox *box) {
+            summary = box->text();
+            box->accept();
+        });
+    }
+    // Chooses the folder and the taxpayers (the chosen ones or all) and saves;
+    // inspect sees the dialog first.
+    void ChooseOnShow(bool chosenOnly, std::function<void(TOfficeOutputDlg *)> inspect = {}) {
+        WhenShown<TOfficeOutputDlg>(&watches, [=, this](TOfficeOutputDlg *d) {
+            if (inspect)
+                inspect(d);
+            d->findChild<QLineEdit *>("FolderPdf")->setText(out);
+            d->findChild<QRadioButton *>(chosenOnly ? "Wybrani" : "Wszyscy")->setChecked(true);
+            ButtonOf(d, "&Zapisz")->click();
+        });
+    }
+    QObject watches;
+    QString summary;
+};
+
+// The "&Wydruk" menu ends, after a separator, with the whole-office items; the
+// register chooses one taxpayer, so the PDF files are every taxpayer's.
+TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
+    TMainForm form(*dm);
+    form.show();
+    QMenu *print = nullptr;
+    for (QAction *a : form.menuBar()->actions())
+        if (a->text() == "&Wydruk")
+            print = a->menu();
+    ASSERT_NE(print, nullptr);
+    const QList<QAction *> items = print->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2], form.Action("ZeznaniaPdf"));
+    EXPECT_EQ(items.last(), form.Action("ZeznaniaDrukarka"));
+
+    bool chosenOffered = true;
+    ChooseOnShow(false, [&](TOfficeOutputDlg *d) {
+        chosenOffered = d->findChild<QRadioButton *>("Wybrani")->isEnabled();
+    });
+    form.Action("ZeznaniaPdf")->trigger();
+    EXPECT_FALSE(chosenOffered);
+    EXPECT_TRUE(summary.contains(
+        QString::fromUtf8("Zapisano plików: 2, stron: 13, pominięto podatników: 1")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam")));
+    EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
+    EXPECT_EQ(TOfficeOutputDlg::RememberedFolder(), out);
+}
+
+// "Anuluj" after the first file stops the run of the chosen taxpayers after
+// the ones under way: the folder holds whole PDFs of chosen taxpayers alone.
+TEST_F(OfficeWindow, CancelLeavesWholePdfsOfTheChosenOnly) {
+    ASSERT_TRUE(generated::FillOffice(*dm, {60, true}));
+    std::vector<int> chosen = office::RegisterOrder(*dm);
+    chosen.erase(std::remove_if(chosen.begin(), chosen.end(), [this](int id) { return id <= zak; }),
+                 chosen.end());
+    ChooseOnShow(true);
+    // "Anuluj" once the first taxpayer is done
+    WhenReady(
+        &watches,
+        [] {
+            auto *p = Shown<TOfficeProgress>();
+            return p && !p->findChild<QLabel *>("Licznik")->text().startsWith("0 z");
+        },
+        [] { ButtonOf(Shown<TOfficeProgress>(), "Anuluj")->click(); });
+    CommandContext c;
+    c.chosen = chosen;
+    (*commands::Find("OfficePdf"))(c);
+    EXPECT_TRUE(summary.startsWith("Przerwano")) << summary.toStdString();
+    const QStringList files = FilesIn(out);
+    EXPECT_LT(files.size(), int(chosen.size()));
+    EXPECT_FALSE(files.isEmpty());
+    EXPECT_FALSE(files.contains(kowalskiPdf) || files.contains(zakPdf));
+    ExpectWholePdfs(out, 5);
+}
+
+// One print job holds the whole return, named after the taxpayer, each form
+// from its first page.
+TEST_F(OfficeWindow, APrintJobHoldsTheWholeReturn) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("job.pdf"));
+    const office::ReturnOutput o =
+        office::PrintReturn(*dm, kowalski, printer, report::CurrentLook(), "Kowalski Jan");
+    ASSERT_EQ(o.outcome, office::Outcome::Written) << o.message.toStdString();
+    EXPECT_EQ(o.pages, 10);
+    EXPECT_EQ(printer.docName(), "Kowalski Jan");
+    const auto words = PdfWords(dir.filePath("job.pdf"));
+    EXPECT_EQ(PageCount(words), 10);
+    const struct {
+        int page;
+        const char *symbol;
+    } firstPages[] = {{1, "PIT-37"}, {4, "PIT/D"}, {6, "PIT/O"}, {8, "PIT/O"}, {10, "PIT/ZG"}};
+    const QRectF foot(0, 270, 210, 27);
+    for (const auto &f : firstPages) {
+        EXPECT_NE(FindWordIn(words, f.symbol, f.page, foot), nullptr) << f.symbol << f.page;
+        EXPECT_NE(FindWordIn(words, "1", f.page, foot), nullptr) << "page 1 of " << f.symbol;
+    }
+}
+
+} // namespace

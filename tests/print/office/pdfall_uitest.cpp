@@ -1,0 +1,144 @@
+#include "app/dm.h"
+#include "app/globals.h"
+#include "app/headless.h"
+#include "print/office/pdfallcommand.h"
+#include "print/office/pdfrun.h"
+#include "tests/office/generated_office.h"
+#include "tests/print/office/office_fixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+namespace {
+
+QByteArray Digest(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+               : QByteArray("absent");
+}
+
+class PdfAllCommand : public OfficeTest {
+  protected:
+    int Run(const QStringList &args) {
+        lines.clear();
+        errors.clear();
+        return PdfAll(
+            dir.path(), args,
+            {[&](const QString &l) { lines << l; }, [&](const QString &l) { errors << l; }}, 2);
+    }
+    static QString Id(int id) { return QString::number(id); }
+
+    QStringList lines, errors;
+};
+
+TEST_F(PdfAllCommand, WritesEveryTaxpayerInRegisterOrderAndSkipsAReturnNeverSaved) {
+    EXPECT_EQ(Run({"--out", out}), headless::kDone) << errors.join("\n").toStdString();
+    EXPECT_EQ(lines,
+              QStringList({
+                  QString::fromUtf8("Pominięto Adamski Adam [PodatId = %1]: brak "
+                                    "zapisanego zeznania")
+                      .arg(adamski),
+                  "Zapisano " + out + "/" + kowalskiPdf + ", stron: 10",
+                  "Zapisano " + out + "/" + zakPdf + ", stron: 3",
+                  QString::fromUtf8("Zapisano plików: 2, stron: 13, pominięto podatników: 1"),
+              }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
+    EXPECT_EQ(PageCount(PdfWords(out + "/" + zakPdf)), 3);
+}
+
+// The main return, then each attachment in the main window's order: the
+// taxpayer's PIT/D, his two PIT/O in their numbers' order, his wife's PIT/ZG.
+TEST_F(PdfAllCommand, APdfHoldsTheMainReturnAndEveryAttachment) {
+    ASSERT_EQ(Run({"--out", out, "--podatnik", Id(kowalski)}), headless::kDone);
+    const auto words = PdfWords(out + "/" + kowalskiPdf);
+    ASSERT_EQ(PageCount(words), 10);
+    const char *footers[] = {"PIT-37", "PIT-37", "PIT-37", "PIT/D", "PIT/D",
+                             "PIT/O",  "PIT/O",  "PIT/O",  "PIT/O", "PIT/ZG"};
+    for (int page = 1; page <= 10; ++page)
+        EXPECT_NE(FindWordIn(words, footers[page - 1], page, QRectF(0, 270, 210, 27)), nullptr)
+            << footers[page - 1] << " at the foot of page " << page;
+    // what each attachment holds is on its own page alone
+    const struct {
+        const char *word;
+        int page;
+    } contents[] = {{"REMONT", 5}, {"FUNDACJA", 7}, {"CARITAS", 9}, {"NIEMCY", 10}};
+    for (const auto &c : contents) {
+        std::set<int> pages;
+        for (const PdfWord &w : words)
+            if (w.text == c.word)
+                pages.insert(w.page);
+        EXPECT_EQ(pages, std::set<int>{c.page}) << c.word;
+    }
+}
+
+// A missing taxpayer, a folder that cannot be written, a file that leads to
+// the store, wrong arguments.
+TEST_F(PdfAllCommand, ExitCodesAndTheStoreLeftAlone) {
+    EXPECT_EQ(Run({"--podatnik", Id(zak), "99", "--out", out}), headless::kNotFound);
+    EXPECT_EQ(errors, QStringList{MissingTaxpayerMessage(99)});
+    EXPECT_EQ(lines.first(), "Zapisano " + out + "/" + zakPdf + ", stron: 3");
+
+    QFile plain(dir.filePath("plik"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(Run({"--out", plain.fileName()}), headless::kWriteError);
+    EXPECT_TRUE(errors.join("").contains(plain.fileName()));
+
+    const QString store = dir.filePath("Ulvo2007.db");
+    const QByteArray before = Digest(store);
+    const QString trap = dir.filePath("pulapka");
+    QDir().mkpath(trap);
+    ASSERT_TRUE(QFile::link(store, trap + "/" + kowalskiPdf));
+    EXPECT_EQ(Run({"--out", trap, "--podatnik", Id(kowalski), Id(zak)}), headless::kWriteError);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Nie zapisano Kowalski Jan")) << errors[0].toStdString();
+    EXPECT_EQ(Digest(store), before);
+    EXPECT_TRUE(QFile::exists(trap + "/" + zakPdf));
+
+    for (const QStringList &args : {QStringList{},
+                                    {"--out"},
+                                    {"--out", out, "--podatnik"},
+                                    {"--out", out, "--podatnik", "x"},
+                                    {"--out", out, "--bogus"}})
+        EXPECT_EQ(Run(args), headless::kUsage) << args.join(" ").toStdString();
+}
+
+// Stopped after the first file written, the run finishes the taxpayers under way and
+// leaves whole files alone: no temporary file, every PDF with all its pages.
+TEST_F(PdfAllCommand, AStoppedRunLeavesOnlyWholePdfs) {
+    ASSERT_TRUE(generated::FillOffice(*dm, {12, true}));
+    const std::vector<office::PdfJob> jobs =
+        office::PlanPdfJobs(*dm, office::RegisterOrder(*dm), out);
+    QDir().mkpath(out);
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::vector<office::PdfResult> ended;
+    ASSERT_TRUE(office::WritePdfs(dir.path(), jobs, 2, report::CurrentLook(),
+                                  {nullptr,
+                                   [&](const office::PdfResult &r) {
+                                       const std::lock_guard<std::mutex> hold(lock);
+                                       ended.push_back(r);
+                                       if (r.output.outcome == office::Outcome::Written)
+                                           stop = true;
+                                   }},
+                                  &stop));
+    ASSERT_LT(ended.size(), jobs.size());
+    QStringList written;
+    for (const office::PdfResult &r : ended)
+        if (r.output.outcome == office::Outcome::Written) {
+            const QString path = jobs[r.index].path;
+            written << QFileInfo(path).fileName();
+            EXPECT_EQ(PageCount(PdfWords(path)), r.output.pages) << path.toStdString();
+        }
+    ASSERT_FALSE(written.isEmpty());
+    written.sort();
+    EXPECT_EQ(FilesIn(out), written);
+}
+
+} // namespace
