@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -50,6 +53,9 @@ class OfficeWindow : public OfficeTest {
   protected:
     void SetUp() override {
         OfficeTest::SetUp();
+        // the remembered folder is this test's own, whatever other tests
+        // running beside it remember
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         RegisterFormPrinters(*dm);
         WhenShown<QMessageBox>(&watches, [this](QMessageBox *box) {
             summary = box->text();
@@ -67,6 +73,12 @@ class OfficeWindow : public OfficeTest {
             ButtonOf(d, "&Zapisz")->click();
         });
     }
+    void TearDown() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        OfficeTest::TearDown();
+    }
+    QTemporaryDir settingsDir;
     QObject watches;
     QString summary;
 };
