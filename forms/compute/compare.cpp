@@ -5,9 +5,9 @@
 #include "app/globals.h"
 #include "app/headless.h"
 #include "forms/common/formjson.h"
+#include "forms/common/formmodel.h"
 #include "forms/compute/request.h"
-#include "forms/pit36/pit36.h"
-#include "forms/pit37/pit37.h"
+#include "forms/compute/summary.h"
 
 #include <QSqlQuery>
 #include <memory>
@@ -19,28 +19,15 @@ int TaxDuePosition(int formCode) {
     return formCode == kPit36 ? 180 : 112;
 }
 
-int ToPayPosition(int formCode) {
-    return formCode == kPit36 ? 199 : 114;
-}
-
-std::unique_ptr<TFormModel> LoadReturn(TDM &dm, int formCode, int podatId) {
-    if (formCode == kPit36) {
-        auto m = std::make_unique<TPit36>(&dm);
-        return m->Load(podatId) ? std::move(m) : nullptr;
-    }
-    auto m = std::make_unique<TPit37>(&dm);
-    return m->Load(podatId) ? std::move(m) : nullptr;
-}
-
 // The return filed one way: a model of its own, loaded afresh.
 bool FiledAs(TDM &dm, int formCode, int podatId, TFormModel::Filing filing, FiledReturn *out) {
-    const std::unique_ptr<TFormModel> m = LoadReturn(dm, formCode, podatId);
+    const std::unique_ptr<TFormModel> m = LoadMainReturn(dm, formCode, podatId);
     if (!m)
         return false;
     m->CalculateAs(filing);
     out->taxDue = m->GetPole(TaxDuePosition(formCode));
-    out->toPay = m->GetPole(ToPayPosition(formCode));
-    out->overpaid = m->GetPole(ToPayPosition(formCode) + 1);
+    out->toPay = m->GetPole(AmountToPayPosition(formCode));
+    out->overpaid = m->GetPole(AmountToPayPosition(formCode) + 1);
     return true;
 }
 

@@ -13,8 +13,18 @@
 
 namespace {
 
+// The first column of the first row; invalid when there is no row.
+QVariant First(TQueryCache &queries, const QString &sql, int podatId) {
+    TStatement *q = queries.Run(sql, {podatId});
+    const QVariant value = q && q->next() ? q->value(0) : QVariant();
+    queries.Done(q);
+    return value;
+}
+
+} // namespace
+
 std::unique_ptr<TFormModel> LoadMainReturn(TDM &dm, int formCode, int podatId,
-                                           const std::shared_ptr<TQueryCache> &queries) {
+                                           std::shared_ptr<TQueryCache> queries) {
     auto load = [&](auto model) -> std::unique_ptr<TFormModel> {
         if (!model->Load(podatId) || !model->FormRowRead())
             return nullptr;
@@ -33,16 +43,6 @@ std::unique_ptr<TFormModel> LoadMainReturn(TDM &dm, int formCode, int podatId,
         return nullptr;
     }
 }
-
-// The first column of the first row; invalid when there is no row.
-QVariant First(TQueryCache &queries, const QString &sql, int podatId) {
-    TStatement *q = queries.Run(sql, {podatId});
-    const QVariant value = q && q->next() ? q->value(0) : QVariant();
-    queries.Done(q);
-    return value;
-}
-
-} // namespace
 
 int AmountToPayPosition(int formCode) {
     switch (formCode) {

@@ -6,6 +6,8 @@
 #include <memory>
 
 class TDM;
+class TFormModel;
+class TQueryCache;
 class TQueryCache;
 
 // What a taxpayer's main return comes to, as the register shows it: loaded,
@@ -24,6 +26,11 @@ struct ReturnSummary {
 // The positions of the amount to pay of each main return (the overpayment
 // follows it) by form code; 0 for a form that is not a main return.
 int AmountToPayPosition(int formCode);
+
+// The taxpayer's main return of the form code (PIT-36, PIT-36L, PIT-37 or
+// PIT-38) loaded and calculated; nothing when the taxpayer or its row is missing.
+std::unique_ptr<TFormModel> LoadMainReturn(TDM &dm, int formCode, int podatId,
+                                           std::shared_ptr<TQueryCache> queries = nullptr);
 
 // Loads the taxpayer's main return on dm (the caller's thread's connection),
 // calculates and checks it; the store's error list is the Check's afterwards.

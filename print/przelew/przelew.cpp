@@ -3,6 +3,7 @@
 #include "app/dm.h"
 #include "app/formactions.h"
 #include "app/globals.h"
+#include "forms/compute/summary.h"
 #include "forms/pit36/pit36.h"
 #include "forms/pit36l/pit36l.h"
 #include "forms/pit37/pit37.h"
@@ -71,13 +72,17 @@ bool WordsFit(Money amount) {
 MainReturnDue MainReturnAmountDue(TDM &dm, int podatId, const QString &glowny) {
     switch (MainReturnIndex(glowny.trimmed().toUpper())) {
     case 0:
-        return {PrzelewAmount(AmountDue<TPit36>(dm, podatId, 199)), "PIT36"};
+        return {PrzelewAmount(AmountDue<TPit36>(dm, podatId, AmountToPayPosition(kPit36))),
+                "PIT36"};
     case 1:
-        return {PrzelewAmount(AmountDue<TPit36L>(dm, podatId, 63)), "PIT36L"};
+        return {PrzelewAmount(AmountDue<TPit36L>(dm, podatId, AmountToPayPosition(kPit36L))),
+                "PIT36L"};
     case 2:
-        return {PrzelewAmount(AmountDue<TPit37>(dm, podatId, 114)), "PIT37"};
+        return {PrzelewAmount(AmountDue<TPit37>(dm, podatId, AmountToPayPosition(kPit37))),
+                "PIT37"};
     case 3:
-        return {PrzelewAmount(AmountDue<TPit38>(dm, podatId, 43)), "PIT38"};
+        return {PrzelewAmount(AmountDue<TPit38>(dm, podatId, AmountToPayPosition(kPit38))),
+                "PIT38"};
     default:
         return {};
     }
