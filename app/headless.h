@@ -6,7 +6,8 @@
 // Commands of Ulvo2006 that run without windows. Exit codes: 0 done, 2 wrong
 // usage, 3 the data store cannot be opened, 4 no such taxpayer or form row,
 // 5 the output file cannot be written (or is one of the store's files), 6 the
-// input file is missing or cannot be read.
+// input file is missing or cannot be read, 7 the form's own checks refuse to
+// print it (the transfer slip).
 namespace headless {
 
 enum ExitCode {
@@ -15,7 +16,8 @@ enum ExitCode {
     kStoreError = 3,
     kNotFound = 4,
     kWriteError = 5,
-    kReadError = 6
+    kReadError = 6,
+    kRefused = 7
 };
 
 // A command gets the data folder (as given or resolved) and its own arguments.

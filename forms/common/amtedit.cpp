@@ -115,7 +115,7 @@ void TAmtEditCalc::SetValue(Money value) {
     value_ = value;
     empty_ = false;
     if (editing_)
-        setText(EditText());
+        ShowEditText();
     else
         ShowDisplayText();
 }
@@ -151,6 +151,7 @@ void TAmtEditCalc::SetIsEmpty(bool empty) {
         value_ = Money();
         empty_ = true;
         setText(QString());
+        enteredText_.clear();
         if (!editing_)
             ShowDisplayText();
         return;
@@ -201,6 +202,7 @@ QString TAmtEditCalc::EditText() const {
 
 void TAmtEditCalc::ShowEditText() {
     setText(EditText());
+    enteredText_ = text();
     Paint(color_);
 }
 
@@ -256,7 +258,13 @@ bool TAmtEditCalc::CommitEdit() {
         }
         QApplication::beep();
     }
-    emit Exited();
+    // leaving a field as it was shown writes nothing: a value that another
+    // position set meanwhile stays as the model holds it
+    const bool changed = Changed();
+    enteredText_ = text();
+    if (changed)
+        emit Exited();
+    emit Left();
     return true;
 }
 

@@ -64,10 +64,15 @@ class TAmtEditCalc : public QLineEdit {
     // Between entering the field and leaving it: a dialog opened meanwhile
     // does not end the editing, and what was typed stays.
     bool Editing() const { return editing_; }
+    // Whether the text differs from what the field showed when it was
+    // entered (or last set while focused): only a changed text is written.
+    bool Changed() const { return editing_ && text() != enteredText_; }
 
   signals:
-    // The user left the control with a readable amount.
+    // The user left the control with a readable amount that he changed.
     void Exited();
+    // The user left the control with a readable amount, changed or not.
+    void Left();
 
   protected:
     void focusInEvent(QFocusEvent *e) override;
@@ -102,6 +107,7 @@ class TAmtEditCalc : public QLineEdit {
     QColor shown_;
     bool empty_ = true;
     bool editing_ = false;
+    QString enteredText_; // the text shown on entering the field
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAmtEditCalc::CheckOptions)

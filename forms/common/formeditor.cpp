@@ -582,7 +582,9 @@ void TFormEditor::RefreshAmounts() {
     for (const auto &[n, w] : controls_) {
         if (auto *e = qobject_cast<TAmtEditCalc *>(w)) {
             RefreshAmountHint(n, e);
-            if (e->hasFocus() || e->Editing())
+            // what the user is typing stays; a focused field he has not
+            // changed shows what the model now holds
+            if (e->Changed())
                 continue;
             if (model_.IsEmpty(n))
                 e->SetIsEmpty(true);

@@ -199,7 +199,8 @@ std::vector<Position> Positions() {
 } // namespace
 
 const FormDef &Pit36Def() {
-    static const FormDef def(kPit36, "Pit36", {1, 35, 127, 165, 201, 261}, Positions(),
-                             {"GetField", {.trimmed = true, .sameNipAtBoth = true}});
+    static const FormDef def(
+        kPit36, "Pit36", {1, 35, 127, 165, 201, 261}, Positions(),
+        {"GetField", {.trimmed = true, .spouseBirthQuestion = true, .sameNipAtBoth = true}});
     return def;
 }

@@ -129,7 +129,7 @@ QWidget *TPrzelewFrm::BuildFields() {
     radios->addWidget(Wplata);
     radios->addWidget(Przelew);
     connect(Wplata, &QRadioButton::toggled, this, &TPrzelewFrm::OperacjaChange);
-    connect(EdKwota, &TAmtEditCalc::Exited, this, &TPrzelewFrm::EdKwotaExit);
+    connect(EdKwota, &TAmtEditCalc::Left, this, &TPrzelewFrm::EdKwotaExit);
     LblKontoNad->setBuddy(EdKontoNad);
     auto *fields = new QWidget;
     auto *form = new QFormLayout(fields);

@@ -15,13 +15,12 @@ int PrzelewToPdf(const QString &dataFolder, const FormRequest &r, QString *error
         *error = MissingTaxpayerMessage(r.podatId);
         return headless::kNotFound;
     }
-    // words cut to the boxes would state another amount: no slip at all
-    if (defaults->wplata && !WordsFit(defaults->kwota)) {
-        *error = QString::fromUtf8("Kwota słownie (%1) nie mieści się w %2 kratkach formularza; "
-                                   "nie zapisano pliku.")
-                     .arg(AmountInDigitWords(defaults->kwota))
-                     .arg(kPrzelewLine);
-        return headless::kWriteError;
+    // the checks of "Drukuj": no slip for nothing to pay, an office without
+    // its account, a payer without a valid NIP, or words cut to the boxes
+    if (const std::optional<PrzelewFault> fault = PrzelewCheck(*defaults)) {
+        *error =
+            QString(fault->message).replace('\r', ' ') + QString::fromUtf8(" Nie zapisano pliku.");
+        return headless::kRefused;
     }
     if (!SavePrzelewPdf(dm, BuildPrzelew(*defaults), r.out, error))
         return headless::kWriteError;

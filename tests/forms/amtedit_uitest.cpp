@@ -85,12 +85,38 @@ TEST_F(AmtEdit, ReadsTypedTextOnExit) {
         EXPECT_EQ(e.ValueReal(), M(c.value));
         EXPECT_EQ(e.Value(), M(c.value));
         EXPECT_EQ(e.IsEmpty(), c.empty);
-        EXPECT_EQ(exited.count(), c.complaint ? 0 : 1);
+        // an empty field left empty writes nothing
+        EXPECT_EQ(exited.count(), c.complaint || text.isEmpty() ? 0 : 1);
         const QStringList expected =
             c.complaint ? QStringList{TAmtEditCalc::kInvalidText} : QStringList{};
         EXPECT_EQ(messages.Texts(), expected);
         EXPECT_EQ(e.text(), text); // the typed text stays for correcting
     }
+}
+
+// Only a text the user changed is written: leaving a field as it was shown
+// (also after its value was set while it had the focus) reports no exit.
+TEST_F(AmtEdit, LeavingAnUnchangedFieldWritesNothing) {
+    TAmtEditCalc e;
+    e.SetValue(Money::Zloty(100));
+    QSignalSpy exited(&e, &TAmtEditCalc::Exited), left(&e, &TAmtEditCalc::Left);
+    Enter(e);
+    Leave(e);
+    EXPECT_EQ(exited.count(), 0);
+    EXPECT_EQ(left.count(), 1);
+    Enter(e);
+    e.SetValue(Money::Zloty(250)); // another position set it meanwhile
+    EXPECT_EQ(e.text(), "250");
+    EXPECT_FALSE(e.Changed());
+    Leave(e);
+    EXPECT_EQ(exited.count(), 0);
+    EXPECT_EQ(e.Value(), Money::Zloty(250));
+    Enter(e);
+    e.setText("300");
+    EXPECT_TRUE(e.Changed());
+    Leave(e);
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_EQ(e.Value(), Money::Zloty(300));
 }
 
 TEST_F(AmtEdit, WithoutExitCheckUnreadableTextIsAcceptedSilently) {

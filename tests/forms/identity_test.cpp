@@ -2,6 +2,7 @@
 // hints and the address completion.
 #include "forms/common/identitycheck.h"
 #include "forms/common/querycache.h"
+#include "forms/pit36/pit36.h"
 #include "forms/pit37/pit37.h"
 #include "forms/pito/pito.h"
 #include "tests/forms/forms_fixture.h"
@@ -53,6 +54,7 @@ TEST_F(Identity, CatalogueFindingsInTheirOrder) {
     auto sp = [](Persons &p) -> TOsoba & { return p.Osoba(kRoleMalzonek); };
     const FormDef *pit37 = &Pit37Def();
     const FormDef *pitO = &PitODef();
+    const FormDef *pit36 = &Pit36Def();
     const Case cases[] = {
         {"complete", [](Persons &) {}, pit37, true, {}},
         {"blank NIP",
@@ -181,6 +183,14 @@ TEST_F(Identity, CatalogueFindingsInTheirOrder) {
          pitO,
          true,
          {{11, "Data urodzenia [01-01-1995] poprawna?"}, {12, "PESEL nie podany"}}},
+        {"a young spouse questioned on PIT-36",
+         [&](Persons &p) {
+             sp(p).DataUr = QDate(1995, 1, 1);
+             sp(p).Pesel.clear();
+         },
+         pit36,
+         true,
+         {{24, "Data urodzenia [01-01-1995] poprawna?"}, {25, "PESEL nie podany"}}},
         {"short texts",
          [&](Persons &p) {
              tp(p).NIP.clear();

@@ -88,6 +88,37 @@ TEST_F(PitBFrm, AFollowingShareReachesItsControlAndIsStored) {
     EXPECT_EQ(Stored(id, "P", 1, "P28").toLongLong(), RawZl("1500.00"));
 }
 
+// Tab from the partnership's amount lands on the person's share: the share
+// shows what followed, and leaving it untouched keeps it following.
+TEST_F(PitBFrm, TabThroughAFollowingShareKeepsIt) {
+    const int id = Person();
+    Open(id, 0, 1);
+    ShowActiveWindow(frm.get());
+    TypeAndTab(frm->Amount(21), "50");
+    frm->Pages->setCurrentIndex(1);
+    const struct {
+        int amount, share;
+        const char *typed, *followed, *retyped, *followedAgain;
+    } cases[] = {{25, 26, "10000", "5000.00", "12000", "6000.00"},
+                 {27, 28, "3000", "1500.00", "4000", "2000.00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.share);
+        TypeAndTab(frm->Amount(c.amount), c.typed);
+        ASSERT_EQ(QApplication::focusWidget(), frm->Amount(c.share));
+        EXPECT_EQ(frm->Amount(c.share)->text(), QString(c.followed).remove(".00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // leaves it as it is
+        EXPECT_EQ(frm->PitB().GetPole(c.share), Zl(c.followed));
+        EXPECT_FALSE(frm->PitB().IsEmpty(c.share));
+        TypeAndTab(frm->Amount(c.amount), c.retyped);
+        EXPECT_EQ(frm->PitB().GetPole(c.share), Zl(c.followedAgain));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(frm->DerivedLabel(30)->text(), FormatMoney2(Zl("4000.00")));
+    frm->PostBtn->click();
+    EXPECT_EQ(Stored(id, "P", 1, "P26").toLongLong(), RawZl("6000.00"));
+    EXPECT_EQ(Stored(id, "P", 1, "P28").toLongLong(), RawZl("2000.00"));
+}
+
 TEST_F(PitBFrm, ComputedLabelsShowOnlyWhatIsFilledIn) {
     const int id = Person();
     Open(id, 1, 1); // the spouse's first of two: no part D here

@@ -2,6 +2,7 @@
 #include "forms/common/amtedit.h"
 #include "forms/pitd/pitdfrm.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,20 @@ TEST_F(PitDFrm, ComputedLabelsFollowTheModel) {
     EXPECT_EQ(frm->PitD().Memo(37), (QStringList{"Remont", "Budowa"}));
     EXPECT_EQ(frm->DerivedLabel(40)->text(), FormatMoney2(Money()));
     EXPECT_EQ(frm->DerivedLabel(42)->text(), FormatMoney2(Money()));
+}
+
+// The partner's part follows the share typed beside it; Tab through it keeps it.
+TEST_F(PitDFrm, TabThroughTheFollowingPartnersPartKeepsIt) {
+    Open({{"P31", "1000.00"}});
+    ShowActiveWindow(frm.get());
+    TypeAndTab(frm->Amount(33), "600");
+    ASSERT_EQ(QApplication::focusWidget(), frm->Amount(34));
+    EXPECT_EQ(frm->Amount(34)->text(), "400");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(frm->PitD().GetField(34), Zl("400.00"));
+    EXPECT_FALSE(frm->PitD().IsEmpty(34));
+    frm->PostBtn->click();
+    EXPECT_EQ(Column("PitD", "P34", id).toLongLong(), RawZl("400.00"));
 }
 
 TEST_F(PitDFrm, ValidPeselFillsAnEmptyBirthDate) {

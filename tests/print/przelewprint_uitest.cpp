@@ -116,41 +116,86 @@ TEST_F(PrzelewPrint, TransferMarksItsBoxAndTheMarginsMoveEverything) {
     EXPECT_LT(digit->bottom - digit->top, 4.0);
 }
 
-TEST_F(PrzelewPrint, PdfCommandWritesTheDefaultSlip) {
-    const int id = Couple(0);
-    InsertForm("Pit37", id, {{"P35", "50000.00"}, {"P36", "1302.00"}, {"P39", "6000.00"}});
-    const int rich = Couple(0);
-    InsertForm("Pit37", rich, {{"P35", "900000.00"}});
-    dm.reset(); // the command opens the store itself
-    const QString out = dir.filePath("slip.pdf"), refused = dir.filePath("refused.pdf");
-    const QString podatnik = QString::number(id);
-    struct Case {
-        QStringList args;
-        int code;
-    } cases[] = {
-        {{"--podatnik", podatnik, "--form", "PRZELEW"}, headless::kUsage},
-        {{"--podatnik", podatnik, "--form", "PRZELEW", "--out", out, "--rodz", "M"},
-         headless::kUsage},
-        {{"--podatnik", "999", "--form", "PRZELEW", "--out", out}, headless::kNotFound},
-        // 900 000 zł and more in words do not fit: nothing is written
-        {{"--podatnik", QString::number(rich), "--form", "przelew", "--out", refused},
-         headless::kWriteError},
-        {{"--podatnik", podatnik, "--form", "przelew", "--out", out}, headless::kDone},
+// The headless slip runs the checks of "Drukuj": each refusal names its
+// finding, has its own exit code and writes nothing.
+TEST_F(PrzelewPrint, PdfCommandWritesTheDefaultSlipAndRefusesWhatDrukujRefuses) {
+    auto office = [&](const QVariantMap &row) {
+        Insert("Urzedy", row);
+        return dm->Scalar("SELECT MAX(UrzadId) FROM Urzedy").toInt();
     };
+    const int full = office({{"Nazwa", "US"},
+                             {"NazwaA", U("Urząd Skarbowy Warszawa")},
+                             {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
+    const int noAccount = office({{"Nazwa", "US2"}, {"NazwaA", U("Urząd Skarbowy Radom")}});
+    const int noName = office({{"Nazwa", "US3"}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
+    auto payer = [&](QVariantMap changes, const char *revenue, const char *advances = "6000.00") {
+        if (!changes.contains("UrzadId"))
+            changes["UrzadId"] = full;
+        const int id = Couple(0, changes);
+        if (revenue)
+            InsertForm("Pit37", id, {{"P35", revenue}, {"P36", "1302.00"}, {"P39", advances}});
+        return QString::number(id);
+    };
+    struct Case {
+        const char *name;
+        QString podatnik;
+        int code;
+        const char *message;
+    } cases[] = {
+        {"the default slip", payer({}, "50000.00"), headless::kDone, ""},
+        {"an overpayment", payer({}, "50000.00", "20000.00"), headless::kRefused,
+         "Kwota wpłaty/przelewu musi być podana."},
+        {"no saved return", payer({}, nullptr), headless::kRefused,
+         "Kwota wpłaty/przelewu musi być podana."},
+        {"no tax office", payer({{"UrzadId", QVariant()}}, "50000.00"), headless::kRefused,
+         "Nazwa i adres organu podatkowego muszą być podane."},
+        {"an office without its name", payer({{"UrzadId", noName}}, "50000.00"), headless::kRefused,
+         "Nazwa i adres organu podatkowego muszą być podane."},
+        {"an office without its account", payer({{"UrzadId", noAccount}}, "50000.00"),
+         headless::kRefused, "Numer rachunku bankowego organu podatkowego musi być podany."},
+        {"no names", payer({{"Nazwisko", ""}, {"Imie", " "}}, "50000.00"), headless::kRefused,
+         "Nazwa i adres zobowiązanego muszą być podane."},
+        {"a blank NIP", payer({{"NIP", "   -   -  -  "}}, "50000.00"), headless::kRefused,
+         "NIP zobowiązanego musi być podany."},
+        {"an invalid NIP", payer({{"NIP", "526-025-09-96"}}, "50000.00"), headless::kRefused,
+         "NIP zobowiązanego jest nieprawidłowy."},
+        // 900 000 zł and more in words do not fit the boxes
+        {"words beyond the boxes", payer({}, "900000.00"), headless::kRefused,
+         "Kwota słownie nie mieści się w 27 kratkach formularza."},
+        {"no such taxpayer", "999", headless::kNotFound, ""},
+    };
+    dm.reset(); // the command opens the store itself
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = dir.filePath(QString("%1.pdf").arg(c.name));
         QString error;
-        EXPECT_EQ(PrintFormToPdf(dir.path(), c.args, &error), c.code)
-            << c.args.join(' ').toStdString();
+        const QStringList args = {"--podatnik", c.podatnik, "--form", "przelew", "--out", out};
+        EXPECT_EQ(PrintFormToPdf(dir.path(), args, &error), c.code);
+        const bool reported = *c.message ? error.startsWith(U(c.message)) : true;
+        EXPECT_TRUE(reported) << error.toStdString();
         EXPECT_EQ(error.isEmpty(), c.code == headless::kDone) << error.toStdString();
+        EXPECT_EQ(QFile::exists(out), c.code == headless::kDone);
     }
-    EXPECT_FALSE(QFile::exists(refused));
-    const auto words = PdfWords(out);
+    const auto words = PdfWords(dir.filePath("the default slip.pdf"));
     for (double part : {0.0, kSlipSecondPart}) {
         const double top = kSlipTop + part;
         EXPECT_NE(CharAt(words, "3", kSlipLeft + 79, top + 27.5), nullptr);
         EXPECT_NE(CharAt(words, "K", kSlipLeft + 4.5, top + 45), nullptr);
         EXPECT_NE(CharAt(words, "T", kSlipLeft + 4.5, top + 36), nullptr); // TRZ*DWA*…
         EXPECT_NE(CharAt(words, "X", kSlipLeft + 48.5, top + 27.7), nullptr);
+    }
+}
+
+TEST_F(PrzelewPrint, PdfCommandUsage) {
+    const QString podatnik = QString::number(Couple(0));
+    dm.reset();
+    const QString out = dir.filePath("slip.pdf");
+    for (const QStringList &args :
+         {QStringList{"--podatnik", podatnik, "--form", "PRZELEW"},
+          QStringList{"--podatnik", podatnik, "--form", "PRZELEW", "--out", out, "--rodz", "M"}}) {
+        QString error;
+        EXPECT_EQ(PrintFormToPdf(dir.path(), args, &error), headless::kUsage);
+        EXPECT_FALSE(error.isEmpty());
     }
 }
 

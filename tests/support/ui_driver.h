@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -36,4 +37,19 @@ inline void Type(TAmtEditCalc *e, const QString &text) {
     e->setText(text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(e, &out);
+}
+
+// Shows the window and makes it the active one, so that the focus moves
+// between its controls as the keyboard moves it.
+inline void ShowActiveWindow(QWidget *w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// Enters the field, types the keys and leaves it with Tab, as a user does.
+inline void TypeAndTab(QWidget *field, const QString &keys) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
