@@ -467,9 +467,15 @@ void TFormEditor::CopyEmptyStates() {
 void TFormEditor::CurrencyFieldExit(int n) {
     CopyEmptyStates();
     if (TAmtEditCalc *e = Amount(n))
-        model_.SetField(n, e->ValueReal());
+        model_.SetField(n, Typed(n, e->ValueReal()));
     // the model may have filled other positions: its empty flags now hold
     RefreshAmounts();
+}
+
+// A box of whole zloty takes whole zloty: what is typed there is what prints.
+Money TFormEditor::Typed(int n, Money value) const {
+    const Position *p = model_.Def().Find(n);
+    return p && p->Has(kWhole) ? RoundMoney(kWholeZloty, value) : value;
 }
 
 void TFormEditor::TextFieldExit(int n) {

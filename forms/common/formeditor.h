@@ -193,6 +193,7 @@ class TFormEditor : public QDialog {
     QWidget *MakeOfficeList(int n);
     QWidget *MakeEdit(const Position &p);
     void RefreshLabel(int n, QLabel *l);
+    Money Typed(int n, Money value) const;
     void RefreshAmountHint(int n, TAmtEditCalc *e);
     // The hint's colour on the control's text, its text as the tooltip.
     void ShowHint(QWidget *w, const FieldHint &h) const;

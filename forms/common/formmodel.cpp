@@ -41,6 +41,8 @@ void TFormModel::Check() {
 }
 
 void TFormModel::CalculateAs(Filing filing) {
+    if (filing != Filing::Joint)
+        KeepPersonsPart(filing == Filing::SpouseAlone ? 1 : 0);
     if (!IsJoint() && filing != Filing::TaxpayerAlone)
         TakeAttachmentsAsJoint();
     if (filing == Filing::SpouseAlone) {
@@ -202,6 +204,12 @@ void TFormModel::OppLimitHint(int n, Money limit) {
         SetHint(n, kHintRed,
                 QString::fromUtf8("Wnioskowana kwota przekracza kwotę\rmożliwą do odliczenia = ") +
                     FormatCurrency(limit));
+}
+
+void TFormModel::CheckAdvancesPaid(int due, int paid) {
+    if (P(due) > Money() && P(paid).IsZero())
+        AddError(paid,
+                 QString::fromUtf8("Należy sprawdzić, czy pozycja nie powinna być wypełniona"));
 }
 
 void TFormModel::CheckOppRequest(int name, Money limit) {

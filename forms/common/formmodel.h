@@ -129,6 +129,9 @@ class TFormModel : public TIdentity {
     // Takes anew, as for a joint return, what the attachments leave out of
     // the spouse's part while the couple files alone.
     virtual void TakeAttachmentsAsJoint() {}
+    // Filing alone, the person (0 the taxpayer, 1 the spouse) keeps only his
+    // part of what the loaded return holds as one amount for both.
+    virtual void KeepPersonsPart(int) {}
     virtual void CheckForm() = 0;
 
     Money P(int n) const;
@@ -141,6 +144,9 @@ class TFormModel : public TIdentity {
     // The findings of a public-benefit organisation request: its name at
     // `name`, its KRS number next, the amount after, at most `limit`.
     void CheckOppRequest(int name, Money limit);
+    // Advances due (at `due`) with nothing entered as paid (at `paid`): the
+    // whole tax would stand to pay, which is seldom what the taxpayer owes.
+    void CheckAdvancesPaid(int due, int paid);
     // The live hint of the amount requested for the organisation at n: red
     // while it exceeds `limit`.
     void OppLimitHint(int n, Money limit);

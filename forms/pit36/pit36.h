@@ -108,6 +108,7 @@ class TPit36 : public TFormModel {
     int TaxpayerCounterpart(int n) const override;
     void SpouseTakesTaxpayerPlace() override;
     void TakeAttachmentsAsJoint() override { TakePitO(true); }
+    void KeepPersonsPart(int person) override;
 
   private:
     friend struct Pit36Attachments;

@@ -98,6 +98,7 @@ void TPit36::CheckForm() {
                          {108, 109, 112},
                          {113, 114, 117},
                          {118, 119, 122}});
+    CheckAdvancesPaid(181, 184);
     CheckHousing();
     CheckOpp();
 }

@@ -89,6 +89,20 @@ void TPit36::SpouseTakesTaxpayerPlace() {
     Set(174, pitD_ ? pitDSpouse_[2] : Money());
 }
 
+// The advances paid (184) are one amount for the couple on a joint return:
+// each person filing alone pays his part of them as his advances due (83
+// and 129, hers 126 and 130) make up the whole; with none due they are the
+// taxpayer's. On a return filed alone they are all his own.
+void TPit36::KeepPersonsPart(int person) {
+    const Money paid = P(184);
+    const Money his = P(83) + P(129);
+    const Money hers = IsJoint() ? P(126) + P(130) : Money();
+    const Money total = his + hers;
+    const Money taxpayers =
+        hers > Money() ? RoundMoney(kGrosz, paid.MulDiv(his.Raw(), total.Raw())) : paid;
+    Set(184, person == 0 ? taxpayers : paid - taxpayers);
+}
+
 // The business row of a person (the spouse's 43 positions further on): the
 // totals of part C of PIT/Z, or of part B when part C gives no revenue and
 // costs; without PIT/Z the revenue and cost shares of the PIT/B attachments.

@@ -137,8 +137,8 @@ std::vector<Position> Deductions() {
         Pair(in, 193, kFilled, 0, "Podatek zapłacony za granicą (art.30a ust.10)"),
         Pair(out, 195, kAlways, kWhole, "Podatek zryczałtowany do zapłaty"),
         Pair(out, 197, kAlways, kWhole, "Nadwyżka podatku zapłaconego za granicą"),
-        {Derived(199, kAlways, "KWOTA DO ZAPŁATY", kWhole),
-         Derived(200, kAlways, "NADPŁATA", kWhole)},
+        // with grosze: the advances paid and the taxes of 185 to 188 have them
+        {Derived(199, kAlways, "KWOTA DO ZAPŁATY"), Derived(200, kAlways, "NADPŁATA")},
     });
 }
 

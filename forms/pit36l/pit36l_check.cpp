@@ -1,6 +1,6 @@
 // The checks of PIT-36L beyond the identity catalogue: the year of the
-// earlier exemption, the deductions beyond the income, and the
-// public-benefit organisation part.
+// earlier exemption, the deductions beyond the income, advances due and
+// not paid, and the public-benefit organisation part.
 #include "forms/pit36l/pit36l.h"
 
 void TPit36L::CheckForm() {
@@ -14,6 +14,7 @@ void TPit36L::CheckForm() {
         AddError(33, text);
         AddError(34, text);
     }
+    CheckAdvancesPaid(52, 55);
     if (OppRequested())
         CheckOppRequest(108, LimitOPP());
 }

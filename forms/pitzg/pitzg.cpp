@@ -130,4 +130,16 @@ QString TPitZG::Caption() const {
 void TPitZG::CheckForm() {
     if (Country().trimmed().isEmpty())
         AddError(7, QString::fromUtf8("Państwo uzyskania dochodu nie podane"));
+    if (kind_ == kPit36)
+        CheckTaxPaidAbroad();
+}
+
+// Column d is the tax paid abroad on the income of column c (art.27 ust.9
+// and 9a) of its row; income exempt with progression (column b) takes no
+// credit. The amount stays as entered: the return deducts it as it stands.
+void TPitZG::CheckTaxPaidAbroad() {
+    for (int c : {10, 13, 16, 19, 22, 25})
+        if (P(c + 1) > Money() && P(c) <= Money())
+            AddError(c + 1, QString::fromUtf8("Podatek zapłacony za granicą (kolumna d) "
+                                              "bez dochodu w kolumnie c"));
 }

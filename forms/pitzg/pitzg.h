@@ -54,6 +54,7 @@ class TPitZG : public TPersonForm {
   private:
     bool SetPairPart(const char *operation, int n, Money value, bool revenue);
     void ReadForeign();
+    void CheckTaxPaidAbroad();
 
     int kind_ = kPit36;
     ForeignPair pairs_[33 + 1];

@@ -2,10 +2,13 @@
 
 #include "app/dm.h"
 #include "app/globals.h"
+#include "app/outputfile.h"
 #include "print/common/canvas.h"
 #include "print/common/prn.h"
+#include "print/common/report.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 void DrawOverprint(TDM &dm, const OverprintPage &page, PitCanvas &canvas, QPoint printableOffset) {
@@ -32,12 +35,6 @@ QString OverprintJobTitle(int formCode, int page) {
     return TDM::FormSymbol(formCode) + " - Strona " + QString::number(page);
 }
 
-bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer) {
-    return PrintOverprintSheet(
-        printer, OverprintJobTitle(page.formCode, page.page),
-        [&](PitCanvas &canvas, QPoint offset) { DrawOverprint(dm, page, canvas, offset); });
-}
-
 bool PrintOverprintSheet(QPrinter &printer, const QString &title,
                          const std::function<void(PitCanvas &, QPoint)> &draw) {
     printer.setDocName(title);
@@ -52,4 +49,45 @@ bool PrintOverprintSheet(QPrinter &printer, const QString &title,
     PitCanvas canvas(painter, printer.logicalDpiX(), printer.logicalDpiY());
     draw(canvas, offset);
     return painter.end();
+}
+
+bool PrintOverprintSheets(TDM &dm, QPrinter &printer, const QString &documentTitle,
+                          const std::vector<OverprintSheet> &sheets, QString *error) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        for (const OverprintSheet &sheet : sheets)
+            if (!PrintOverprintSheet(printer, sheet.title, sheet.draw))
+                return false;
+        return true;
+    }
+    // jobs of their own would each write the same file anew: one file of all
+    const QString path = printer.outputFileName();
+    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    return report::WritePdf(
+        path, documentTitle,
+        [&](QPdfWriter &writer, QPainter &painter) {
+            for (size_t i = 0; i < sheets.size(); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
+                sheets[i].draw(canvas, QPoint(0, 0));
+            }
+        },
+        error);
+}
+
+std::vector<OverprintSheet> OverprintSheets(TDM &dm, const std::function<OverprintPage(int)> &page,
+                                            const std::vector<int> &order) {
+    std::vector<OverprintSheet> sheets;
+    for (int n : order) {
+        auto content = std::make_shared<OverprintPage>(page(n));
+        sheets.push_back({OverprintJobTitle(content->formCode, n),
+                          [&dm, content](PitCanvas &canvas, QPoint offset) {
+                              DrawOverprint(dm, *content, canvas, offset);
+                          }});
+    }
+    return sheets;
 }

@@ -35,10 +35,23 @@ void DrawOverprint(TDM &dm, const OverprintPage &page, PitCanvas &canvas, QPoint
 
 // Job title of an overprint page: "PIT-37 - Strona 1".
 QString OverprintJobTitle(int formCode, int page);
-// Prints the page as a print job of its own on the printer; false on failure.
-bool PrintOverprintPage(TDM &dm, const OverprintPage &page, QPrinter &printer);
 // One overprinted sheet as a print job named `title`: `draw` gets the canvas
 // and the printable area's offset from the paper's corner. False when the
 // printer cannot be started or finished.
 bool PrintOverprintSheet(QPrinter &printer, const QString &title,
                          const std::function<void(PitCanvas &, QPoint)> &draw);
+
+// One sheet of an overprint run: its job title and what it draws.
+struct OverprintSheet {
+    QString title;
+    std::function<void(PitCanvas &, QPoint printableOffset)> draw;
+};
+// Prints the sheets in their order: on a printer each sheet is a job of its
+// own; into a PDF file (the printer's "print to file") they are the pages of
+// one file, written whole through a temporary file and never onto the
+// store's own files. False, with the reason in *error where there is one.
+bool PrintOverprintSheets(TDM &dm, QPrinter &printer, const QString &documentTitle,
+                          const std::vector<OverprintSheet> &sheets, QString *error = nullptr);
+// The chosen pages of a form, each as often as the order says.
+std::vector<OverprintSheet> OverprintSheets(TDM &dm, const std::function<OverprintPage(int)> &page,
+                                            const std::vector<int> &order);

@@ -11,9 +11,3 @@ std::vector<int> PrintLoopOrder(const std::vector<int> &pages, int copies, bool 
     }
     return order;
 }
-
-void PrintLoop(const std::vector<int> &pages, int copies, bool collate,
-               const std::function<void(int)> &printPage) {
-    for (int page : PrintLoopOrder(pages, copies, collate))
-        printPage(page);
-}

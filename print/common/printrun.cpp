@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "print/common/drukfrm.h"
+#include "print/common/overprint.h"
 #include "print/common/printloop.h"
 #include "print/common/printout.h"
 #include "print/common/report.h"
@@ -76,13 +77,12 @@ void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *paren
     TDrukFrm &dialog = SharedOverprintDialog(dm, parent);
     if (!dialog.Run(printout.formCode) || !OverprintPrinterReady(dialog.Printer(), printout.title))
         return;
-    bool ok = true;
-    PrintLoop(dialog.Pages(), dialog.Copies(), dialog.Collate(), [&](int page) {
-        if (ok)
-            ok = PrintOverprintPage(dm, printout.overprint(page), dialog.Printer());
-    });
-    if (!ok)
-        ShowError(Failed(printout.title));
+    const std::vector<int> order =
+        PrintLoopOrder(dialog.Pages(), dialog.Copies(), dialog.Collate());
+    QString why;
+    if (!PrintOverprintSheets(dm, dialog.Printer(), printout.title,
+                              OverprintSheets(dm, printout.overprint, order), &why))
+        ShowError(why.isEmpty() ? Failed(printout.title) : Failed(printout.title) + ":\n" + why);
 }
 
 void RegisterFormPrinters(TDM &dm) {

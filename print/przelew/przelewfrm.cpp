@@ -273,13 +273,12 @@ void TPrzelewFrm::DrukujClick() {
     TDrukFrm &druk = SharedOverprintDialog(dm_, this);
     if (!druk.Run(kPrzelew) || !OverprintPrinterReady(druk.Printer(), FormTitles[kPrzelew]))
         return;
-    const TPrzelew record = BuildPrzelew(Dane());
-    for (int copy = 0; copy < druk.Copies(); ++copy) {
-        if (!PrintPrzelew(dm_, record, druk.Printer())) {
-            ShowError(QString::fromUtf8("Nie udało się wydrukować formularza ") +
-                      FormTitles[kPrzelew]);
-            return;
-        }
+    QString why;
+    if (!PrintPrzelew(dm_, BuildPrzelew(Dane()), druk.Copies(), druk.Printer(), &why)) {
+        const QString failed =
+            QString::fromUtf8("Nie udało się wydrukować formularza ") + FormTitles[kPrzelew];
+        ShowError(why.isEmpty() ? failed : failed + ":\n" + why);
+        return;
     }
     accept();
 }

@@ -88,10 +88,12 @@ void DrawPrzelew(TDM &dm, const TPrzelew &p, PitCanvas &canvas, QPoint printable
     DrawPart(prn, canvas, p, left, top + kSlipSecondPart);
 }
 
-bool PrintPrzelew(TDM &dm, const TPrzelew &p, QPrinter &printer) {
-    return PrintOverprintSheet(
-        printer, FormTitles[kPrzelew],
-        [&](PitCanvas &canvas, QPoint offset) { DrawPrzelew(dm, p, canvas, offset); });
+bool PrintPrzelew(TDM &dm, const TPrzelew &p, int copies, QPrinter &printer, QString *error) {
+    const OverprintSheet sheet{FormTitles[kPrzelew], [&](PitCanvas &canvas, QPoint offset) {
+                                   DrawPrzelew(dm, p, canvas, offset);
+                               }};
+    return PrintOverprintSheets(dm, printer, FormTitles[kPrzelew],
+                                std::vector<OverprintSheet>(std::max(copies, 0), sheet), error);
 }
 
 void RenderPrzelewPage(TDM &dm, const TPrzelew &p, QPrinter &printer) {

@@ -48,8 +48,11 @@ class TPrnExt {
 
 // Both parts of one sheet, moved by the margins of the transfer form.
 void DrawPrzelew(TDM &dm, const TPrzelew &p, PitCanvas &canvas, QPoint printableOffset);
-// One sheet as a print job of its own; false on failure.
-bool PrintPrzelew(TDM &dm, const TPrzelew &p, QPrinter &printer);
+// The copies of the sheet: each a print job of its own on a printer, the
+// pages of one file when the printer prints to a PDF file; false on failure
+// (with the reason in *error where there is one).
+bool PrintPrzelew(TDM &dm, const TPrzelew &p, int copies, QPrinter &printer,
+                  QString *error = nullptr);
 // The sheet on the preview's or a PDF's page (no printable-area offset).
 void RenderPrzelewPage(TDM &dm, const TPrzelew &p, QPrinter &printer);
 // The sheet as a PDF file, written whole or not at all.

@@ -248,9 +248,6 @@ TEST(PrintLoop, CopiesAndCollation) {
     EXPECT_EQ(PrintLoopOrder({1, 2}, 3, true), (std::vector<int>{1, 2, 1, 2, 1, 2}));
     EXPECT_EQ(PrintLoopOrder({2, 3}, 1, true), (std::vector<int>{2, 3}));
     EXPECT_EQ(PrintLoopOrder({1}, 0, false), std::vector<int>{});
-    std::vector<int> printed;
-    PrintLoop({1, 3}, 2, true, [&](int page) { printed.push_back(page); });
-    EXPECT_EQ(printed, (std::vector<int>{1, 3, 1, 3}));
 }
 
 } // namespace

@@ -63,6 +63,13 @@ class Compare : public FormsTest {
     }
 };
 
+// The amounts with more of them, or other values for some.
+Amounts Plus(Amounts a, const Amounts &more) {
+    for (const auto &[column, amount] : more)
+        a[column] = amount;
+    return a;
+}
+
 void ExpectSame(const FiledReturn &a, const FiledReturn &b) {
     EXPECT_EQ(a.taxDue, b.taxDue);
     EXPECT_EQ(a.toPay, b.toPay);
@@ -124,6 +131,56 @@ TEST_F(Compare, EachWayIsWhatComputeGivesForThatWay) {
         ExpectSame(again.joint, compared.joint);
         ExpectSame(again.spouse, compared.spouse);
     }
+}
+
+// PIT-36 holds the advances paid (184) as one amount for the couple: filed
+// alone, each takes the part his own advances due make, and the taxes paid
+// directly (185 to 188) stay with the person who owes them.
+TEST_F(Compare, EachPersonAloneTakesHisOwnAdvancesOfPit36) {
+    const Amounts his = {{"P41", "90000.00"}, {"P42", "1335.00"}, {"P45", "7000.00"},
+                         {"P46", "12000.00"}, {"P48", "1200.00"}, {"P53", "1000.00"},
+                         {"P55", "30000.00"}, {"P56", "2000.00"}, {"P59", "1000.00"},
+                         {"P64", "400.00"},   {"P69", "300.00"},  {"P74", "200.00"},
+                         {"P79", "100.00"}};
+    const Amounts hers = {{"P41", "40000.00"}, {"P42", "1335.00"}, {"P45", "4000.00"},
+                          {"P48", "1000.00"},  {"P53", "800.00"},  {"P60", "15000.00"},
+                          {"P61", "3000.00"},  {"P64", "1650.00"}};
+    // 184 is both persons' advances: his 11 200, hers 7 450
+    const int id = JointCouple("PIT-36",
+                               Plus(his, {{"P184", "18650.00"},
+                                          {"P185", "300.00"},
+                                          {"P186", "200.00"},
+                                          {"P187", "100.00"},
+                                          {"P188", "50.00"}}),
+                               hers);
+    const FilingComparison c = Compared(id);
+    ExpectSame(c.joint, Computed(id, "PIT-36"));
+    const Amounts hisAlone = {{"P184", "11200.00"}, {"P185", "300.00"}, {"P187", "100.00"}};
+    const Amounts hersAlone = {{"P184", "7450.00"}, {"P185", "200.00"}, {"P187", "50.00"}};
+    ExpectSame(c.taxpayer, Computed(SpouseAlone("PIT-36", Plus(his, hisAlone), {}), "PIT-36"));
+    ExpectSame(c.spouse, Computed(SpouseAlone("PIT-36", Plus(hers, hersAlone), {}), "PIT-36"));
+    // the advances paid and the direct taxes (650) are settled once either way
+    EXPECT_EQ(c.joint.taxDue + Zl("650.00") - c.joint.Result(), Zl("18650.00"));
+    EXPECT_EQ(c.SeparateTax() + Zl("650.00") - c.taxpayer.Result() - c.spouse.Result(),
+              Zl("18650.00"));
+}
+
+// Paid advances that the advances due do not split evenly are shared in
+// their proportion; a return filed alone keeps all of them for the taxpayer.
+TEST_F(Compare, PaidAdvancesOfPit36SplitByTheAdvancesDue) {
+    const Amounts his = {{"P41", "60000.00"}, {"P45", "3000.00"}, {"P184", "5000.00"}};
+    const Amounts hers = {{"P41", "30000.00"}, {"P45", "1000.00"}};
+    const int id = JointCouple("PIT-36", his, hers);
+    const FilingComparison c = Compared(id);
+    ExpectSame(c.taxpayer,
+               Computed(SpouseAlone("PIT-36", Plus(his, {{"P184", "3750.00"}}), {}), "PIT-36"));
+    ExpectSame(c.spouse,
+               Computed(SpouseAlone("PIT-36", Plus(hers, {{"P184", "1250.00"}}), {}), "PIT-36"));
+    ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET Sposob=0 WHERE PodatId=?", {id}));
+    const FilingComparison alone = Compared(id);
+    ExpectSame(alone.taxpayer, Computed(id, "PIT-36"));
+    ExpectSame(alone.spouse,
+               Computed(SpouseAlone("PIT-36", Plus(hers, {{"P184", "0.00"}}), {}), "PIT-36"));
 }
 
 // 2007 scale: 19 % less 572.54 up to 43 405 zł, 7 674.41 + 30 % of the excess

@@ -274,6 +274,7 @@ TEST_F(Pit36, CheckFindsIncompleteRowsHousingAndTheOpp) {
                                        {45, kCheckRow},
                                        {84, kCheckRow},
                                        {85, kCheckRow},
+                                       {184, kCheckRow}, // her advance due, none paid
                                        {313, U("Numer KRS nie podany")},
                                        {314, U("Wnioskowana kwota nie podana")}}));
     // filed alone without PIT/D, a housing amount asks where PIT/D went
@@ -284,6 +285,24 @@ TEST_F(Pit36, CheckFindsIncompleteRowsHousingAndTheOpp) {
                         {309, U("Należy zaznaczyć właściwy kwadrat")},
                         {310, U("Należy podać NIP, nazwisko i imię małżonka oraz urząd, do "
                                 "którego został złożony PIT/D")}}));
+}
+
+// Advances due with none entered as paid leave the whole tax to pay: 184
+// asks to be checked until an amount paid stands there.
+TEST_F(Pit36, AdvancesDueWithNonePaidAreReported) {
+    using Amounts = std::map<QString, const char *>;
+    const Amounts row = {{"P41", "80000.00"}, {"P42", "1335.00"}, {"P45", "12000.00"}};
+    for (const char *paid : {"", "0", "12000.00"}) {
+        SCOPED_TRACE(paid);
+        Amounts amounts = row;
+        if (*paid)
+            amounts["P184"] = paid;
+        auto m = Return(0, amounts);
+        m->Check();
+        const Findings expected =
+            QString(paid) == "12000.00" ? Findings{} : Findings{{184, kCheckRow}};
+        EXPECT_EQ(ErrorsOf(*dm), expected);
+    }
 }
 
 } // namespace

@@ -203,7 +203,7 @@ TEST_F(Pit36Frm, AltUpAndButtonsOpenTheirDialogs) {
     frm->Amount(45)->setFocus();
     QTest::keyClick(frm->Amount(45), Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(caption, "PIT-36 - [poz. 45]");
-    EXPECT_EQ(frm->Pit36().GetPole(45), Zl("1500.50"));
+    EXPECT_EQ(frm->Pit36().GetPole(45), Zl("1501.00")); // 1 500,50 in a whole-zloty box
     EXPECT_EQ(frm->Kropek(37), nullptr);
     EXPECT_NE(frm->Kropek(171), nullptr);
 

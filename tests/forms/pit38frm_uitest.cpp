@@ -59,7 +59,7 @@ TEST_F(Pit38Frm, TypedReturnComputesAsTheStoredOne) {
                 {"P38", "500.00"},
                 {"P39", "200.00"},
                 {"P45", "300.00"},
-                {"P56", "150.50"},
+                {"P56", "151.00"},
                 {"KwotaOPP", "2.00"}},
                {{"P6_1", 0},
                 {"P6_2", 1},
@@ -84,7 +84,7 @@ TEST_F(Pit38Frm, TypedReturnComputesAsTheStoredOne) {
     Enter(38, "500");
     Enter(39, "200");
     Enter(45, "300");
-    Enter(56, "150,50");
+    Enter(56, "150,50"); // a box of whole zloty: 151
     Enter(59, "Tel. 22 123 45 67");
     Enter(60, "Fundacja");
     Enter(61, "0000012345");
@@ -162,6 +162,22 @@ TEST_F(Pit38Frm, DisplayAndLimitsAsOnTheForm) {
     EXPECT_TRUE(qobject_cast<QLabel *>(frm->Control(27))->text().isEmpty());
     EXPECT_EQ(qobject_cast<QLabel *>(frm->Control(58))->text(), "1");
     EXPECT_TRUE(qobject_cast<QLabel *>(frm->Control(57))->text().isEmpty());
+}
+
+// The boxes of part E take whole zloty: what is typed there is what the
+// return computes with and prints.
+TEST_F(Pit38Frm, WholeZlotyBoxesTakeWholeZloty) {
+    const int id = Taxpayer();
+    Open(id);
+    ASSERT_TRUE(frm->JumpTo(36));
+    TypeAndTab(frm->Amount(36), "104932,57");
+    TypeAndTab(frm->Amount(38), "1000,49");
+    EXPECT_EQ(frm->Pit38().GetPole(36), Zl("104933.00"));
+    EXPECT_EQ(frm->Pit38().GetPole(38), Zl("1000.00"));
+    EXPECT_EQ(frm->Amount(36)->text(), U("104 933"));
+    EXPECT_EQ(frm->Pit38().GetPole(41), Zl("1000.00"));
+    frm->PostBtn->click();
+    EXPECT_EQ(Column("Pit38", "P36", id).toLongLong(), RawZl("104933.00"));
 }
 
 TEST_F(Pit38Frm, OnePercentAndFindingsOnTheirPages) {

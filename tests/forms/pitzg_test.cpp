@@ -105,6 +105,7 @@ TEST_F(PitZG, MainReturnChoosesThePart) {
 TEST_F(PitZG, SpouseAttachmentHoldsHerIdentityAndIsStoredUnderHerRole) {
     const int id = Taxpayer("PIT-36");
     Attachment(id, "M", 2, {{"P14", "120.00"}}, "Francja");
+    Foreign(id, "M", 2, 13, "1000.00", "0"); // the income of the tax in 14
     auto m = Loaded(id, 1, 2);
     EXPECT_EQ(m->Caption(), "PIT/ZG [2] - Anna Kowalska");
     EXPECT_EQ(m->Count(), 2);
@@ -154,6 +155,26 @@ TEST_F(PitZG, CheckReportsTheIdentificationWhereTheFormHasIt) {
               (std::pair<int, formstest::Text>{1, U("NIP podatnika nie podany")}));
     EXPECT_EQ(ErrorsOf(*dm)[3],
               (std::pair<int, formstest::Text>{5, U("Data urodzenia podatnika nie podana")}));
+}
+
+// Column d is the tax on column c's income: beside income exempt with
+// progression alone (column b) it is reported, and stays as entered.
+TEST_F(PitZG, TaxPaidAbroadWithoutItsIncomeIsReported) {
+    const QString text = U("Podatek zapłacony za granicą (kolumna d) bez dochodu w kolumnie c");
+    const int id = Taxpayer("PIT-36");
+    Attachment(id, "P", 1,
+               {{"P11", "300.00"}, {"P12", "5000.00"}, {"P14", "100.00"}, {"P20", "80.00"}});
+    Foreign(id, "P", 1, 9, "1000.00", "0"); // column b only in row 1
+    Foreign(id, "P", 1, 13, "2000.00", "500.00");
+    Foreign(id, "P", 1, 19, "500.00", "800.00"); // a loss in column c of row 4
+    auto m = Loaded(id);
+    m->Check();
+    EXPECT_EQ(ErrorsOf(*dm), (Findings{{11, text}, {20, text}}));
+    EXPECT_EQ(m->GetPole(29), Zl("480.00"));
+    // the same amounts under PIT-38 are another part of the form
+    ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET Glowny='PIT-38' WHERE PodatId=?", {id}));
+    Loaded(id)->Check();
+    EXPECT_EQ(ErrorsOf(*dm), Findings{});
 }
 
 // The foreign pairs count in the returns whether or not the attachment has

@@ -485,6 +485,9 @@ Expected RefPit36L(const Pit36LCase &c) {
         e.findings.emplace_back(33, text);
         e.findings.emplace_back(34, text);
     }
+    // advances due and none paid: the whole tax would stand to pay
+    if (p[52] > 0 && p[55] == 0)
+        e.findings.emplace_back(55, "Należy sprawdzić, czy pozycja nie powinna być wypełniona");
     const bool requested =
         !c.name.trimmed().isEmpty() || !c.krs.trimmed().isEmpty() || p[110] > 0 || !empty(110);
     if (requested) {

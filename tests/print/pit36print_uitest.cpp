@@ -1,12 +1,19 @@
 #include "app/globals.h"
 #include "forms/pit36/pit36.h"
+#include "print/common/drukfrm.h"
 #include "print/common/printout.h"
+#include "print/common/printrun.h"
 #include "print/pit36/pit36pages.h"
 #include "tests/forms/forms_fixture.h"
 #include "tests/print/returnprint.h"
 #include "tests/support/pdf_words.h"
+#include "tests/support/ui_driver.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QRectF>
+#include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -105,6 +112,50 @@ TEST_F(Pit36Print, ValuesLandInTheBoxesOfTheirPositionsInFullPrintAndOverprint) 
     EXPECT_NE(FindWord(full, "(12)", 1), nullptr);
     EXPECT_NE(FindWord(full, "/6", 6), nullptr);
     EXPECT_NE(FindWord(full, "KWOTA", 4), nullptr);
+}
+
+// "Nadruk na formularzu" printing to a PDF file writes every ticked page into
+// the one file, each as the headless overprint draws it.
+TEST_F(Pit36Print, OverprintToAPdfFileHoldsEveryTickedPage) {
+    const int id = Taxpayer(1);
+    const std::vector<PdfWord> each = Render(id, true);
+    auto printout = (*printouts::Find(kPit36))(*dm, PrintTarget{id, 0, 1});
+    const QString out = dir.filePath("nadruk.pdf");
+    for (const std::vector<int> &pages : {std::vector<int>{1, 2, 3, 4, 5, 6}, {1, 2}, {6}}) {
+        SCOPED_TRACE(pages.size());
+        OnNextDialog([&](QDialog *d) {
+            auto *druk = qobject_cast<TDrukFrm *>(d);
+            ASSERT_NE(druk, nullptr);
+            druk->Printer().setOutputFormat(QPrinter::PdfFormat);
+            druk->Printer().setOutputFileName(out);
+            for (int i = 0; i < 6; ++i)
+                druk->Strona[i]->setChecked(std::count(pages.begin(), pages.end(), i + 1) > 0);
+            druk->Drukuj->click();
+        });
+        RunPrintout(*dm, *printout, PrintMode::Overprint, nullptr);
+        EXPECT_TRUE(messages.entries.empty()) << messages.Texts().join('\n').toStdString();
+        const std::vector<PdfWord> words = PdfWords(out);
+        ASSERT_EQ(PdfPageCount(out), int(pages.size()));
+        for (size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_FALSE(PageContent(each, pages[i]).isEmpty()) << pages[i];
+            EXPECT_EQ(PageContent(words, int(i) + 1), PageContent(each, pages[i])) << pages[i];
+        }
+    }
+}
+
+// The amount to pay and the overpayment hold grosze when the advances paid
+// do: both pages print them as the return holds them.
+TEST_F(Pit36Print, TheOverpaymentPrintsItsGrosze) {
+    const int id = Couple(0, {{"Glowny", "PIT-36"}});
+    InsertForm("Pit36", id, {{"P41", "60000.00"}, {"P45", "8000.00"}, {"P184", "15000.55"}},
+               {{"P8_1", 1}});
+    TPit36 m(dm.get());
+    ASSERT_TRUE(m.Load(id));
+    const QString shown = FormatMoney2(m.GetPole(200));
+    ASSERT_TRUE(shown.endsWith(",55")) << shown.toStdString();
+    const QString last = shown.split(QRegularExpression("\\s")).last();
+    for (bool overprint : {false, true})
+        EXPECT_NE(FindWord(Render(id, overprint), last, 4), nullptr) << overprint;
 }
 
 TEST_F(Pit36Print, TheSpousePartIsBlankWhenFilingAlone) {

@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "app/messages.h"
 #include "forms/common/amtedit.h"
+#include "print/common/drukfrm.h"
 #include "print/common/pdfcommand.h"
 #include "print/przelew/przelewfrm.h"
 #include "print/przelew/przelewslip.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <cmath>
 
@@ -277,6 +279,28 @@ TEST_F(PrzelewFrm, AmountIsRoundedToGroszeAndTheWordsFollowIt) {
     f->Przelew->setChecked(true);
     EXPECT_FALSE(HasMarker(f->EdKontoNad));
     EXPECT_TRUE(f->Checked());
+}
+
+// Copies printed to a PDF file are the pages of that one file.
+TEST_F(PrzelewFrm, CopiesPrintedToAPdfFileAreItsPages) {
+    auto f = Open();
+    const QString out = dir.filePath("przelew.pdf");
+    OnNextDialog([&](QDialog *d) {
+        auto *druk = qobject_cast<TDrukFrm *>(d);
+        ASSERT_NE(druk, nullptr);
+        druk->Printer().setOutputFormat(QPrinter::PdfFormat);
+        druk->Printer().setOutputFileName(out);
+        druk->LiczbaKopii->setValue(3);
+        druk->Drukuj->click();
+    });
+    f->DrukujClick();
+    EXPECT_TRUE(messages.entries.empty()) << messages.Texts().join('\n').toStdString();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    ASSERT_EQ(PdfPageCount(out), 3);
+    const std::vector<PdfWord> words = PdfWords(out);
+    EXPECT_NE(CharAt(words, "3", kSlipLeft + 79, kSlipTop + 27.5), nullptr); // 3262,00
+    for (int page : {2, 3})
+        EXPECT_EQ(PageContent(words, page), PageContent(words, 1)) << page;
 }
 
 TEST_F(PrzelewFrm, PrintingFromInsideTheAmountTakesTheNewAmountAndItsWords) {

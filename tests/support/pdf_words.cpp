@@ -3,11 +3,31 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-std::vector<PdfWord> PdfWords(const QString &path) {
+namespace {
+
+QString BoxHtml(const QString &path) {
     QProcess p;
     p.start("pdftotext", {"-bbox", path, "-"});
     p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+int PdfPageCount(const QString &path) {
+    return int(BoxHtml(path).count("<page "));
+}
+
+QStringList PageContent(const std::vector<PdfWord> &words, int page) {
+    QStringList content;
+    for (const PdfWord &w : words)
+        if (w.page == page)
+            content << QString("%1@%2,%3").arg(w.text).arg(w.left, 0, 'f', 1).arg(w.top, 0, 'f', 1);
+    return content;
+}
+
+std::vector<PdfWord> PdfWords(const QString &path) {
+    const QString html = BoxHtml(path);
     std::vector<PdfWord> words;
     static const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
                                          "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
