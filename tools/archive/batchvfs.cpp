@@ -149,45 +149,9 @@ int DeviceCharacteristics(sqlite3_file *file) {
     return Real(f)->xDeviceCharacteristics(f->real);
 }
 
-int ShmMap(sqlite3_file *file, int region, int size, int extend, void volatile **memory) {
-    BatchFile *f = Of(file);
-    return Real(f)->iVersion >= 2 ? Real(f)->xShmMap(f->real, region, size, extend, memory)
-                                  : SQLITE_IOERR;
-}
-
-int ShmLock(sqlite3_file *file, int offset, int n, int flags) {
-    BatchFile *f = Of(file);
-    return Real(f)->iVersion >= 2 ? Real(f)->xShmLock(f->real, offset, n, flags) : SQLITE_IOERR;
-}
-
-void ShmBarrier(sqlite3_file *file) {
-    BatchFile *f = Of(file);
-    if (Real(f)->iVersion >= 2)
-        Real(f)->xShmBarrier(f->real);
-}
-
-int ShmUnmap(sqlite3_file *file, int deleteFlag) {
-    BatchFile *f = Of(file);
-    return Real(f)->iVersion >= 2 ? Real(f)->xShmUnmap(f->real, deleteFlag) : SQLITE_OK;
-}
-
-// A mapped page must show what was written before it.
-int Fetch(sqlite3_file *file, sqlite3_int64 offset, int amount, void **page) {
-    BatchFile *f = Of(file);
-    *page = nullptr;
-    const int rc = Send(f);
-    if (rc != SQLITE_OK || Real(f)->iVersion < 3)
-        return rc;
-    return Real(f)->xFetch(f->real, offset, amount, page);
-}
-
-int Unfetch(sqlite3_file *file, sqlite3_int64 offset, void *page) {
-    BatchFile *f = Of(file);
-    return Real(f)->iVersion >= 3 ? Real(f)->xUnfetch(f->real, offset, page) : SQLITE_OK;
-}
-
+// A journal is never mapped nor shared: the first version of the methods.
 constexpr sqlite3_io_methods kMethods = {
-    3,
+    1,
     Close,
     Read,
     Write,
@@ -200,15 +164,18 @@ constexpr sqlite3_io_methods kMethods = {
     FileControl,
     SectorSize,
     DeviceCharacteristics,
-    ShmMap,
-    ShmLock,
-    ShmBarrier,
-    ShmUnmap,
-    Fetch,
-    Unfetch,
+    nullptr, // xShmMap and on: not in the first version
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags) {
+    // the store itself and temporary files are the system's own
+    if (!(flags & SQLITE_OPEN_MAIN_JOURNAL))
+        return g_system->xOpen(g_system, name, file, flags, outFlags);
     BatchFile *f = Of(file);
     std::memset(f, 0, sizeof *f);
     f->writebackFd = -1;
@@ -220,9 +187,8 @@ int Open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *ou
             f->real->pMethods->xClose(f->real);
         return rc; // pMethods stays null: SQLite calls no Close
     }
-    if (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL))
-        f->batch = static_cast<char *>(sqlite3_malloc(kBatchBytes));
-    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && name)
+    f->batch = static_cast<char *>(sqlite3_malloc(kBatchBytes));
+    if (name)
         f->writebackFd = ::open(name, O_RDONLY | O_CLOEXEC);
     f->base.pMethods = &kMethods;
     return SQLITE_OK;
