@@ -1,9 +1,10 @@
 // Backup and restore of a 200 MB store to a folder, against cp of the same
 // file in the same run, alone and followed by an fsync of the copy: the
 // durable copy that both tools make. Each action is given as a multiple of
-// both; its target is a multiple of cp + fsync (cp alone is for comparison).
-// The disk is flushed before every timed run, so that no run pays for the
-// writes of the one before.
+// both, each beside its target: the targets are multiples of cp + fsync,
+// restated in multiples of cp alone as measured in the run. The disk is
+// flushed before every timed run, so that no run pays for the writes of the
+// one before.
 #include "app/datafolder.h"
 #include "app/dm.h"
 #include "tools/archive/rawfile.h"
@@ -125,8 +126,10 @@ void Measure(benchmark::State &state, double target, const std::function<bool()>
     }
     state.counters["x_cp"] = Median(times) / Work().cpSeconds;
     state.counters["x_cp_fsync"] = Median(times) / Work().durableCpSeconds;
-    if (target > 0)
+    if (target > 0) {
+        state.counters["target_x_cp"] = target * Work().durableCpSeconds / Work().cpSeconds;
         state.counters["target_x_cp_fsync"] = target;
+    }
 }
 
 QString CopyPath() {
@@ -193,6 +196,7 @@ BENCHMARK(BM_RestoreOverTheStore)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     ConsoleToolSink quiet; // a failure stops its benchmark with an error
