@@ -85,14 +85,21 @@ QVariant TStatement::value(int column) const {
     }
 }
 
+// The store keeps its texts in UTF-8: read as stored, they are converted once.
 QString TStatement::Text(int column) const {
-    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(stmt_, column));
-    const int bytes = sqlite3_column_bytes16(stmt_, column);
-    return text ? QString::fromUtf16(text, bytes / int(sizeof(char16_t))) : QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+    const int bytes = sqlite3_column_bytes(stmt_, column);
+    return text ? QString::fromUtf8(text, bytes) : QString();
 }
 
 qlonglong TStatement::Int(int column) const {
     return sqlite3_column_int64(stmt_, column);
+}
+
+bool TStatement::Complete() {
+    const bool done = stmt_ && sqlite3_step(stmt_) == SQLITE_DONE;
+    Finish();
+    return done;
 }
 
 void TStatement::Finish() {

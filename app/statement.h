@@ -30,6 +30,8 @@ class TStatement {
     // The column as a text (empty for NULL) or as a whole number (0 for NULL).
     QString Text(int column) const;
     qlonglong Int(int column) const;
+    // Runs a statement without rows to its end; false when the engine refuses.
+    bool Complete();
     // Ends the run and releases the engine's read of the rows.
     void Finish();
 

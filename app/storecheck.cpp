@@ -134,6 +134,10 @@ Result Inspect(ReadOnly &db, Depth depth) {
     if (v > schema::kVersion)
         return Verdicted(Verdict::Newer, QString(), v);
     if (depth == Depth::Full) {
+        // the restore checks its own work file, which no other program
+        // changes: mapped, every page is read without a copy
+        QStringList ignored;
+        db.Column("PRAGMA mmap_size=2147418112", &ignored);
         QStringList findings;
         if (!db.Column("PRAGMA integrity_check", &findings))
             return Verdicted(Verdict::Damaged, db.Error(), v);

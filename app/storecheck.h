@@ -31,7 +31,8 @@ struct Result {
 
 enum class Depth {
     Quick, // header, schema version and tables: reads a few pages
-    Full,  // and SQLite's integrity check: reads every page
+    Full,  // and SQLite's integrity check: reads every page, through a mapping
+           // (for a file that no other program changes meanwhile)
 };
 
 Result Examine(const QString &path, Depth depth = Depth::Quick);

@@ -1,7 +1,13 @@
 // Backup and restore of a 200 MB store to a folder, against cp of the same
-// file in the same run (target: at most 1.2 times cp).
+// file in the same run, alone and followed by an fsync of the copy: the
+// durable copy that both tools make. Each action is given as a multiple of
+// both, each beside its target: the targets are multiples of cp + fsync,
+// restated in multiples of cp alone as measured in the run. The disk is
+// flushed before every timed run, so that no run pays for the writes of the
+// one before.
 #include "app/datafolder.h"
 #include "app/dm.h"
+#include "tools/archive/rawfile.h"
 #include "tools/archive/toolmessages.h"
 #include "tools/backup/backup.h"
 #include "tools/restore/restore.h"
@@ -18,6 +24,7 @@
 #include <cstdio>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -26,12 +33,17 @@ namespace {
 
 constexpr qint64 kStoreBytes = 200LL << 20;
 constexpr int kNoteBytes = 10000;
-constexpr double kTarget = 1.2;
+constexpr int kRuns = 5;
+// Times cp + fsync of the copy.
+constexpr double kBackupTarget = 2;
+constexpr double kRestoreIntoEmptyTarget = 3;
+constexpr double kRestoreOverTarget = 4;
 
 struct Folders {
     QTemporaryDir root;
     QString data, archive, restored, live, copy;
     double cpSeconds = 0;
+    double durableCpSeconds = 0; // cp followed by an fsync of the copy
 };
 
 Folders &Work() {
@@ -86,18 +98,24 @@ bool Cp(const QString &from, const QString &to) {
     return status == 0;
 }
 
+bool DurableCp(const QString &from, const QString &to) {
+    return Cp(from, to) && archive::RawFile::OpenRead(to).Sync();
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-// Runs the action once per iteration, times it, and reports its ratio to cp.
-void Measure(benchmark::State &state, const std::function<bool()> &action,
+// Runs the action once per iteration, on a flushed disk, times it, and
+// reports its ratios to cp and to cp + fsync beside its target.
+void Measure(benchmark::State &state, double target, const std::function<bool()> &action,
              const std::function<void()> &reset = {}) {
     std::vector<double> times;
     for (auto _ : state) {
         if (reset)
             reset();
+        ::sync();
         bool done = false;
         times.push_back(Seconds([&] { done = action(); }));
         if (!done) {
@@ -107,17 +125,30 @@ void Measure(benchmark::State &state, const std::function<bool()> &action,
         state.SetIterationTime(times.back());
     }
     state.counters["x_cp"] = Median(times) / Work().cpSeconds;
-    state.counters["target_x_cp"] = kTarget;
+    state.counters["x_cp_fsync"] = Median(times) / Work().durableCpSeconds;
+    if (target > 0) {
+        state.counters["target_x_cp"] = target * Work().durableCpSeconds / Work().cpSeconds;
+        state.counters["target_x_cp_fsync"] = target;
+    }
+}
+
+QString CopyPath() {
+    return QDir(Work().copy).filePath("Ulvo2007.db");
 }
 
 void BM_Cp(benchmark::State &state) {
     const QString store = datafolder::DatabasePath(Work().data);
-    Measure(state, [&] { return Cp(store, QDir(Work().copy).filePath("Ulvo2007.db")); });
+    Measure(state, 0, [&] { return Cp(store, CopyPath()); });
+}
+
+void BM_CpFsync(benchmark::State &state) {
+    const QString store = datafolder::DatabasePath(Work().data);
+    Measure(state, 0, [&] { return DurableCp(store, CopyPath()); });
 }
 
 void BM_Backup(benchmark::State &state) {
     archive::QuietReport report;
-    Measure(state, [&] {
+    Measure(state, kBackupTarget, [&] {
         return backup::ToFolder(Work().data, datafolder::StoreFiles(), Work().archive, report) ==
                archive::JobResult::Done;
     });
@@ -127,7 +158,7 @@ void BM_RestoreIntoEmptyFolder(benchmark::State &state) {
     archive::QuietReport report;
     const QString restored = datafolder::DatabasePath(Work().restored);
     Measure(
-        state,
+        state, kRestoreIntoEmptyTarget,
         [&] {
             return restore::FromFolder(Work().restored, Work().archive, report) ==
                    archive::JobResult::Done;
@@ -137,15 +168,32 @@ void BM_RestoreIntoEmptyFolder(benchmark::State &state) {
 
 void BM_RestoreOverTheStore(benchmark::State &state) {
     archive::QuietReport report;
-    Measure(state, [&] {
+    Measure(state, kRestoreOverTarget, [&] {
         return restore::FromFolder(Work().live, Work().archive, report) == archive::JobResult::Done;
     });
 }
 
-BENCHMARK(BM_Cp)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Backup)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RestoreIntoEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RestoreOverTheStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Seconds of the copy, the median of a few runs on a flushed disk.
+double CopySeconds(const std::function<bool(const QString &, const QString &)> &copy) {
+    std::vector<double> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        ::sync();
+        runs.push_back(Seconds([&] { copy(datafolder::DatabasePath(Work().data), CopyPath()); }));
+    }
+    return Median(runs);
+}
+
+BENCHMARK(BM_Cp)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CpFsync)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Backup)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreIntoEmptyFolder)
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreOverTheStore)
+    ->UseManualTime()
+    ->Iterations(kRuns)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -163,14 +211,13 @@ int main(int argc, char **argv) {
     QFile::copy(datafolder::DatabasePath(work.data), datafolder::DatabasePath(work.live));
     archive::QuietReport report; // the restores read this archive even when run alone
     backup::ToFolder(work.data, datafolder::StoreFiles(), work.archive, report);
-    std::vector<double> cp;
-    for (int i = 0; i < 5; ++i)
-        cp.push_back(Seconds([&] {
-            Cp(datafolder::DatabasePath(work.data), QDir(work.copy).filePath("Ulvo2007.db"));
-        }));
-    work.cpSeconds = Median(cp);
-    std::printf("store %lld bytes, cp %.1f ms; target: backup and restore each at most %.1f x cp\n",
-                QFile(datafolder::DatabasePath(work.data)).size(), work.cpSeconds * 1000, kTarget);
+    work.cpSeconds = CopySeconds(Cp);
+    work.durableCpSeconds = CopySeconds(DurableCp);
+    std::printf("store %lld bytes, cp %.1f ms, cp + fsync %.1f ms; targets (x cp + fsync): "
+                "backup %.0f, restore into an empty folder %.0f, restore over the store %.0f\n",
+                QFile(datafolder::DatabasePath(work.data)).size(), work.cpSeconds * 1000,
+                work.durableCpSeconds * 1000, kBackupTarget, kRestoreIntoEmptyTarget,
+                kRestoreOverTarget);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

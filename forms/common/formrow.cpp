@@ -12,8 +12,12 @@ namespace {
 
 // The lines of a stored memo; lines written on Windows end in CR LF.
 QStringList MemoLines(const QString &text) {
+    if (text.isEmpty())
+        return {};
+    if (!text.contains('\n'))
+        return {text};
     static const QRegularExpression lineEnd("\r?\n");
-    return text.isEmpty() ? QStringList() : text.split(lineEnd);
+    return text.split(lineEnd);
 }
 
 // The fields without a setter first, so that an address completion sees the

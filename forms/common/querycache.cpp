@@ -68,11 +68,17 @@ void TQueryCache::Remember(const TaxpayerRow &row) {
         taxpayer_ = row;
 }
 
+bool TQueryCache::Complete(const QString &sql) {
+    TStatement *q = Run(sql, {});
+    return q && q->Complete();
+}
+
 // The transaction fails to begin, and nothing is committed, when the
-// connection is inside a transaction already.
+// connection is inside a transaction already. Its two statements are
+// prepared once, like the others.
 TReadTransaction::TReadTransaction(TQueryCache &queries) : queries_(queries) {
     if (queries_.reading_++ == 0)
-        began_ = queries_.dm_.Db().transaction();
+        began_ = queries_.Complete("BEGIN");
 }
 
 TReadTransaction::~TReadTransaction() {
@@ -80,5 +86,5 @@ TReadTransaction::~TReadTransaction() {
         return;
     queries_.taxpayer_.reset();
     if (began_)
-        queries_.dm_.Db().commit();
+        queries_.Complete("COMMIT");
 }

@@ -41,6 +41,8 @@ class TQueryCache {
     // Statements and names of a store the data module has since reconnected
     // from are dropped.
     void ForgetOldStore();
+    // Runs a statement without rows; false when the engine refuses it.
+    bool Complete(const QString &sql);
 
     TDM &dm_;
     int generation_;

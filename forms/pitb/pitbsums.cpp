@@ -16,10 +16,10 @@ PitBShares SumPitBShares(TDM &dm, const std::shared_ptr<TQueryCache> &queries, i
     if (!ReadTaxpayer(*queries, podatId, &row))
         return sum;
     const int count = row.PitB[roleIndex == 1 ? 1 : 0];
+    TPitB attachment(&dm, queries); // each Load starts from an empty model
     for (int nr = 1; nr <= count; ++nr) {
         if (nr == without)
             continue;
-        TPitB attachment(&dm, queries);
         if (!attachment.LoadOwn(podatId, roleIndex, nr) || !attachment.FormRowRead())
             continue;
         sum.revenue += attachment.RevenueShare();

@@ -16,12 +16,25 @@ TEST(Crc32c, GivesTheStandardCheckValues) {
         EXPECT_EQ(archive::Crc32c(0, bytes.constData(), bytes.size()), crc) << bytes.size();
 }
 
+// The definition, one bit at a time.
+quint32 BitByBit(const QByteArray &bytes) {
+    quint32 crc = 0xffffffff;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0x82f63b78 : crc >> 1;
+    }
+    return ~crc;
+}
+
+// Long enough for the blocks that are summed in parallel, and cut inside them.
 TEST(Crc32c, ContinuesAcrossPiecesOfAnyLength) {
-    QByteArray bytes(1000, Qt::Uninitialized);
+    QByteArray bytes(40000, Qt::Uninitialized);
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 37 + i / 7);
     const quint32 whole = archive::Crc32c(0, bytes.constData(), bytes.size());
-    for (int cut : {1, 7, 8, 9, 500, 999}) {
+    EXPECT_EQ(whole, BitByBit(bytes));
+    for (int cut : {1, 7, 8, 9, 500, 999, 12287, 12288, 30001}) {
         const quint32 first = archive::Crc32c(0, bytes.constData(), cut);
         EXPECT_EQ(archive::Crc32c(first, bytes.constData() + cut, bytes.size() - cut), whole)
             << cut;

@@ -1,12 +1,14 @@
 #include "app/datafolder.h"
 #include "tests/support/store_fixture.h"
 #include "tests/tools/tool_fixture.h"
+#include "tools/archive/storelock.h"
 #include "tools/backup/backup.h"
 #include "tools/restore/restore.h"
 
 #include <QSqlQuery>
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,35 @@ using archive::JobResult;
                  "'q');",
                  nullptr, nullptr, nullptr);
     _exit(0);
+}
+
+// Where a restore over the store is stopped and killed: while it writes the
+// journal of the old pages, or once it has begun to write the new ones.
+enum class KillPoint { Journal, Store };
+
+qint64 ModifiedNs(const QString &path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Stops the child at the point; false when it ended first. The journal is
+// there as long as the new store is not complete.
+bool StopAt(pid_t child, KillPoint point, const QString &database) {
+    const QString journal = database + "-journal";
+    const qint64 size = QFileInfo(database).size(), modified = ModifiedNs(database);
+    for (;;) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return false;
+        const bool reached = point == KillPoint::Journal ? QFileInfo(journal).size() > size / 2
+                                                         : ModifiedNs(database) != modified;
+        if (reached) {
+            kill(child, SIGSTOP);
+            waitpid(child, nullptr, WUNTRACED);
+            return true;
+        }
+        usleep(100);
+    }
 }
 
 class StoreUnderWrites : public StoreTest {
@@ -137,6 +168,50 @@ TEST_F(StoreUnderWrites, AJournalLeftByADeadProgramDoesNotReachTheRestoredStore)
     EXPECT_EQ(Count("Podatnik"), 1);
     dm.reset();
     EXPECT_EQ(ReadFile(Database()), FirstArchivedFile(archiveDir.path()));
+}
+
+// Killed part-way, a restore over the store leaves the old store byte for
+// byte (its journal plays back) until the new one is complete, and the new
+// one after that.
+TEST_F(StoreUnderWrites, ARestoreKilledWhileItRewritesTheStoreLeavesTheOldOrTheNewOneWhole) {
+    const QString notes = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                          "< 3000) INSERT INTO Podatnik (Nazwisko, Notatki) SELECT 'P' || i, "
+                          "printf('%.*c', 10000, 'n') FROM n";
+    ASSERT_TRUE(dm->Exec(notes)); // 30 MB, so that the kill finds the restore at work
+    dm.reset();
+    QTemporaryDir other;
+    const QString source = other.filePath("nowy.db");
+    ASSERT_TRUE(QFile::copy(Database(), source));
+    RunSql(Database(), {"UPDATE Podatnik SET Notatki = printf('%.*c', 10000, 'o')"});
+    const QByteArray old = ReadFile(Database());
+
+    for (KillPoint point : {KillPoint::Journal, KillPoint::Store}) {
+        SCOPED_TRACE(int(point));
+        WriteFile(Database(), old);
+        const pid_t child = fork();
+        if (child == 0) {
+            QString error;
+            _exit(archive::ReplaceDatabase(Database(), source, &error) ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        const bool stopped = StopAt(child, point, Database());
+        const bool complete = !QFileInfo::exists(Database() + "-journal");
+        if (stopped) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+
+        // the first connection that may write the file plays the journal back
+        RunSql(Database(), {"SELECT COUNT(*) FROM Podatnik"});
+        Reopen();
+        EXPECT_EQ(dm->Scalar("PRAGMA integrity_check").toString(), "ok");
+        const QString letter = complete ? "n" : "o";
+        EXPECT_EQ(Count("Podatnik", "substr(Notatki, 1, 1) = ?", {letter}), 3000);
+        dm.reset();
+        if (!complete) {
+            EXPECT_TRUE(ReadFile(Database()) == old);
+        }
+    }
 }
 
 } // namespace

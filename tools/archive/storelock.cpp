@@ -1,5 +1,7 @@
 #include "tools/archive/storelock.h"
 
+#include "tools/archive/batchvfs.h"
+
 #include <QFile>
 #include <sqlite3.h>
 
@@ -9,9 +11,16 @@ namespace {
 
 constexpr char kHeader[] = "SQLite format 3"; // followed by a zero byte
 
-sqlite3 *Open(const QString &path, int flags, int timeout, QString *error) {
+// The live store's pages kept while it is rewritten: every page that does
+// not fit is written to the store early, and the journal synced before it.
+constexpr char kReplaceCache[] = "PRAGMA cache_size=-65536"; // KiB
+// The source read through a mapping, without a copy of every page.
+constexpr char kMapSource[] = "PRAGMA mmap_size=2147418112";
+
+sqlite3 *Open(const QString &path, int flags, int timeout, QString *error,
+              const char *vfs = nullptr) {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, vfs);
     if (rc != SQLITE_OK) {
         *error = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -71,13 +80,15 @@ void StoreReadLock::Release() {
 
 bool ReplaceDatabase(const QString &livePath, const QString &sourcePath, QString *error,
                      int busyTimeoutMs) {
-    sqlite3 *live = Open(livePath, SQLITE_OPEN_READWRITE, busyTimeoutMs, error);
+    sqlite3 *live = Open(livePath, SQLITE_OPEN_READWRITE, busyTimeoutMs, error, BatchingVfs());
     if (!live)
         return false;
     sqlite3 *source = Open(sourcePath, SQLITE_OPEN_READONLY, busyTimeoutMs, error);
     bool done = false;
     if (source) {
         sqlite3_exec(live, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(live, kReplaceCache, nullptr, nullptr, nullptr);
+        sqlite3_exec(source, kMapSource, nullptr, nullptr, nullptr);
         sqlite3_backup *copy = sqlite3_backup_init(live, "main", source, "main");
         const int rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(live);
         sqlite3_backup_finish(copy);

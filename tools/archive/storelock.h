@@ -43,7 +43,9 @@ class StoreReadLock {
 // database, under its exclusive lock and with its rollback journal, so a
 // program that has it open sees the new content at its next read and a crash
 // part-way leaves the old content. False, with the reason in *error, when
-// either file is not a database or the live one stays locked.
+// either file is not a database or the live one stays locked. The source is
+// read through a mapping: no other program may change it meanwhile (the
+// restore's own work file).
 bool ReplaceDatabase(const QString &livePath, const QString &sourcePath, QString *error,
                      int busyTimeoutMs = kBusyTimeoutMs);
 

@@ -85,6 +85,8 @@ bool Extractor::Take(const RawFile &volume, qint64 at, qint64 length) {
     } else {
         RawFile *out = uses_[current_] == Use::Restore ? &parts_.back().temp.File() : nullptr;
         copied = archive::CopyWithCrc(volume, at, length, out, &crc_);
+        if (out && parts_.back().writeback)
+            out->StartWriteback();
     }
     written_ += std::max<qint64>(copied, 0);
     if (copied == length)
@@ -119,7 +121,7 @@ bool Extractor::OpenCurrent() {
         archive::WorkFile::Create(folder_, entries_[current_].name, archive::kRestoreMark);
     if (!temp.IsValid())
         return Fail(QString::fromUtf8("Błąd otwarcia pliku: "), target);
-    parts_.push_back({target, std::move(temp)});
+    parts_.push_back({target, std::move(temp), ComesInByRename(target)});
     return true;
 }
 

@@ -41,6 +41,7 @@ class Extractor {
     struct Part {
         QString target;
         archive::WorkFile temp;
+        bool writeback = false; // sent on to the disk as it comes: it will be synced
     };
     bool Advance();
     bool OpenCurrent();
