@@ -60,7 +60,11 @@ bool PrintOverprintSheets(TDM &dm, QPrinter &printer, const QString &documentTit
         return true;
     }
     // jobs of their own would each write the same file anew: one file of all
-    const QString path = printer.outputFileName();
+    return SaveOverprintPdf(dm, printer.outputFileName(), documentTitle, sheets, error);
+}
+
+bool SaveOverprintPdf(TDM &dm, const QString &path, const QString &documentTitle,
+                      const std::vector<OverprintSheet> &sheets, QString *error) {
     if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
         if (error)
             *error = refusal;

@@ -52,6 +52,11 @@ struct OverprintSheet {
 // store's own files. False, with the reason in *error where there is one.
 bool PrintOverprintSheets(TDM &dm, QPrinter &printer, const QString &documentTitle,
                           const std::vector<OverprintSheet> &sheets, QString *error = nullptr);
+// The sheets as the pages of one PDF file (no printable-area offset),
+// written whole through a temporary file and never onto the store's own
+// files; false, with the reason in *error, when it cannot be written.
+bool SaveOverprintPdf(TDM &dm, const QString &path, const QString &documentTitle,
+                      const std::vector<OverprintSheet> &sheets, QString *error = nullptr);
 // The chosen pages of a form, each as often as the order says.
 std::vector<OverprintSheet> OverprintSheets(TDM &dm, const std::function<OverprintPage(int)> &page,
                                             const std::vector<int> &order);

@@ -6,11 +6,12 @@
 #include "app/outputfile.h"
 #include "forms/common/formmodel.h"
 #include "print/common/canvas.h"
+#include "print/common/overprint.h"
 #include "print/common/report.h"
 
 #include <QPainter>
-#include <QPdfWriter>
 #include <map>
+#include <numeric>
 
 std::vector<TPitPage *> FormPrintout::Pages() const {
     std::vector<TPitPage *> out;
@@ -65,15 +66,8 @@ bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool 
     }
     if (!overprint)
         return report::SavePdf(printout.Pages(), path, printout.title, error);
-    return report::WritePdf(
-        path, printout.title,
-        [&](QPdfWriter &writer, QPainter &painter) {
-            for (int page = 1; page <= printout.OverprintPageCount(); ++page) {
-                if (page > 1)
-                    writer.newPage();
-                PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
-                DrawOverprint(dm, printout.overprint(page), canvas, QPoint(0, 0));
-            }
-        },
-        error);
+    std::vector<int> pages(printout.OverprintPageCount());
+    std::iota(pages.begin(), pages.end(), 1);
+    return SaveOverprintPdf(dm, path, printout.title,
+                            OverprintSheets(dm, printout.overprint, pages), error);
 }

@@ -2,13 +2,10 @@
 
 #include "app/dm.h"
 #include "app/globals.h"
-#include "app/outputfile.h"
 #include "print/common/canvas.h"
 #include "print/common/overprint.h"
-#include "print/common/report.h"
 
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace {
@@ -107,16 +104,8 @@ void RenderPrzelewPage(TDM &dm, const TPrzelew &p, QPrinter &printer) {
 }
 
 bool SavePrzelewPdf(TDM &dm, const TPrzelew &p, const QString &path, QString *error) {
-    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
-        if (error)
-            *error = refusal;
-        return false;
-    }
-    return report::WritePdf(
-        path, FormTitles[kPrzelew],
-        [&](QPdfWriter &writer, QPainter &painter) {
-            PitCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY());
-            DrawPrzelew(dm, p, canvas, QPoint(0, 0));
-        },
-        error);
+    const OverprintSheet sheet{FormTitles[kPrzelew], [&](PitCanvas &canvas, QPoint offset) {
+                                   DrawPrzelew(dm, p, canvas, offset);
+                               }};
+    return SaveOverprintPdf(dm, path, FormTitles[kPrzelew], {sheet}, error);
 }
