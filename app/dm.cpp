@@ -7,6 +7,7 @@
 #include "app/schema.h"
 #include "app/seed.h"
 #include "app/statement.h"
+#include "app/writelock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,9 +165,9 @@ bool TDM::OpenStore(const storecheck::Recognition &store) {
 }
 
 bool TDM::UpgradeStore(int version) {
-    if (!db_.transaction())
-        return Fail(db_.lastError().text());
     QString error;
+    if (!BeginWrite(db_, &error))
+        return Fail(error);
     if (!schema::Upgrade(db_, version, &error)) {
         db_.rollback();
         return Fail(QString::fromUtf8("Nie można uaktualnić bazy danych ") + DatabasePath() + ": " +

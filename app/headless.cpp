@@ -2,9 +2,9 @@
 
 #include "app/datafolder.h"
 #include "app/dm.h"
+#include "app/outputfile.h"
 #include "app/storecheck.h"
 
-#include <QDir>
 #include <cstdio>
 #include <map>
 
@@ -37,7 +37,7 @@ int Init(const QString &folder, const QStringList &args) {
         Print(stderr, existing.why);
         return kStoreError;
     }
-    QDir().mkpath(folder);
+    outputfile::MakeFolder(folder, {}, nullptr);
     TDM dm(folder);
     if (!dm.Connect(true)) {
         Print(stderr, dm.FatalError());

@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "app/icons.h"
 #include "app/mainform.h"
+#include "app/outputfile.h"
 #include "app/translations.h"
 #include "app/windows.h"
 #include "exchange/importwindows.h"
@@ -34,7 +35,7 @@ int RunWindows(QApplication &app, const headless::Arguments &args) {
     InstallMessageSink(&sink);
     const datafolder::Choice choice = datafolder::Resolve(args.dataFolder);
     if (choice.isDefault)
-        QDir().mkpath(choice.folder);
+        outputfile::MakeFolder(choice.folder, {}, nullptr);
     TDM dm(choice.folder);
     if (!dm.Connect(true)) {
         QMessageBox::critical(nullptr, QString::fromUtf8("Błąd"), dm.FatalError());

@@ -150,9 +150,9 @@ std::optional<qint64> TRegisterModel::Figure(int row, int column) const {
         return std::nullopt;
     switch (column) {
     case DoZaplaty:
-        return WholeZloty(s->toPay);
+        return s->readable ? std::optional<qint64>(WholeZloty(s->toPay)) : std::nullopt;
     case Nadplata:
-        return WholeZloty(s->overpaid);
+        return s->readable ? std::optional<qint64>(WholeZloty(s->overpaid)) : std::nullopt;
     case Bledy:
         return s->findings;
     default:

@@ -149,6 +149,24 @@ Result Inspect(ReadOnly &db, Depth depth) {
 
 } // namespace
 
+void RecoverInterruptedPost(const QString &path) {
+    if (QFileInfo(path + "-journal").size() <= 0 || !QFileInfo(path).isFile())
+        return;
+    Result header;
+    quint32 applicationId = 0;
+    if (!CheckHeader(path, &header, &applicationId) ||
+        (applicationId != 0 && applicationId != quint32(schema::kApplicationId)))
+        return;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // the first read under the shared lock finds the journal hot and plays it back
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
 Result Examine(const QString &path, Depth depth) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -174,6 +192,7 @@ Result Examine(const QString &path, Depth depth) {
 }
 
 Recognition Inspect(const QString &path) {
+    RecoverInterruptedPost(path);
     Result r = Examine(path, Depth::Quick);
     // a store that carries our id is ours even with a table missing: opening
     // it names the table that cannot be opened

@@ -37,6 +37,14 @@ enum class Depth {
 
 Result Examine(const QString &path, Depth depth = Depth::Quick);
 
+// A program killed in the middle of a post leaves the old pages in a journal
+// beside the store (a hot journal), and a read-only look cannot read the store
+// until they are back. This plays the journal back, as SQLite does when it
+// opens the store for writing under its lock, when the file is an SQLite
+// database that is ours or carries no application id; a journal of a post in
+// progress is left to its program. Call it before recognising the store.
+void RecoverInterruptedPost(const QString &path);
+
 // A short Polish description of a verdict that is not Ours, for messages
 // ("plik nie jest bazą danych programu").
 QString Describe(const Result &result);
@@ -56,6 +64,7 @@ struct Recognition {
     bool legacy = false;
     QString why;
 };
+// Recovers an interrupted post first (see RecoverInterruptedPost).
 Recognition Inspect(const QString &path);
 
 } // namespace storecheck

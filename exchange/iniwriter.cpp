@@ -1,8 +1,7 @@
 #include "exchange/iniwriter.h"
 
+#include "app/outputfile.h"
 #include "exchange/cp1250.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -107,17 +106,6 @@ QByteArray TIniWriter::Bytes() const {
     return out;
 }
 
-bool TIniWriter::Save(const QString &path, QString *error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = Bytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+bool TIniWriter::Save(const QString &path, const QString &dataFolder, QString *error) const {
+    return outputfile::WriteWhole(path, dataFolder, Bytes(), error);
 }

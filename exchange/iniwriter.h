@@ -25,8 +25,9 @@ class TIniWriter {
 
     QByteArray Bytes() const;
     // Writes to a temporary file beside `path` and puts it in place only when
-    // it is whole; false with the reason otherwise (the old file stays).
-    bool Save(const QString &path, QString *error) const;
+    // it is whole, never onto the store of dataFolder; false with the reason
+    // otherwise (the old file stays).
+    bool Save(const QString &path, const QString &dataFolder, QString *error) const;
 
     // What could not be written as it is: "[section] key: characters", each
     // character shown as itself and as U+XXXX; they were written as "?".

@@ -2,6 +2,7 @@
 
 #include "app/dm.h"
 #include "app/schema.h"
+#include "app/writelock.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -72,9 +73,7 @@ bool TImportTransaction::Run(const QString &sql) {
 }
 
 bool TImportTransaction::Begin() {
-    open_ = dm_.Db().transaction();
-    if (!open_)
-        error_ = dm_.Db().lastError().text();
+    open_ = BeginWrite(dm_.Db(), &error_);
     return open_;
 }
 

@@ -82,8 +82,7 @@ int ExportCommand(const QString &dataFolder, const QStringList &args, QString *o
         e.Add(id);
     *error = ExportWarning(e);
     if (!e.Save(path)) {
-        *error += (error->isEmpty() ? "" : "\n") +
-                  QString::fromUtf8("Nie udało się zapisać pliku %1: %2").arg(path, e.Error());
+        *error += (error->isEmpty() ? "" : "\n") + e.Error();
         return headless::kWriteError;
     }
     *out = QString::fromUtf8("Liczba zapisanych zestawów: %1\nLiczba pominiętych: %2")

@@ -208,7 +208,7 @@ void TZestawExport::WriteForeignIncome(const QString &section, int podatId, int 
 bool TZestawExport::Save(const QString &path) {
     if (count_ == 0)
         ini_.Text(kCounterSection, kCounterKey, "0");
-    return ini_.Save(path, &error_);
+    return ini_.Save(path, dm_.DataFolder(), &error_);
 }
 
 QString ExportWarning(const TZestawExport &e) {

@@ -170,7 +170,7 @@ void TZapiszDoIni::EksportujBtnClick() {
         e.Add(id);
     if (!e.Save(path)) {
         Status->setText(QString::fromUtf8(" Wystąpił błąd podczas zapisu."));
-        ShowError(QString::fromUtf8("Nie udało się zapisać pliku ") + path + ":\n" + e.Error());
+        ShowError(e.Error());
         return;
     }
     Status->setText(QString::fromUtf8("Dane zostały zapisane (zestawów: %1)").arg(e.Count()));

@@ -46,6 +46,9 @@ class TFormModel : public TIdentity {
     virtual void Calculate() = 0;
     // Empties the error list and appends the findings: identity, then the form's.
     void Check();
+    // Whether every stored value that the return uses could be read; when one
+    // could not, its amounts mean nothing (Check names the position).
+    bool StoredValuesRead() const;
     // Writes the identity back to the taxpayer row and the inputs to the form's
     // row; false (with the warning) when the taxpayer is missing, or with
     // SaveError() when the store refuses a write.

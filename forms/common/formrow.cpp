@@ -7,6 +7,7 @@
 #include "forms/common/storedvalue.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +143,11 @@ void TFormModel::NoteStored(int n, const char *finding) {
 void TFormModel::ForgetStored(int n) {
     if (!storedFindings_.empty())
         std::erase_if(storedFindings_, [n](const auto &f) { return f.first == n; });
+}
+
+bool TFormModel::StoredValuesRead() const {
+    return std::none_of(storedFindings_.begin(), storedFindings_.end(),
+                        [this](const auto &f) { return Counts(f.first); });
 }
 
 void TFormModel::CheckStored() {

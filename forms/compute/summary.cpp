@@ -85,5 +85,6 @@ ReturnSummary SummarizeMainReturn(TDM &dm, int podatId, std::shared_ptr<TQueryCa
     s.toPay = model->GetPole(toPay);
     s.overpaid = model->GetPole(toPay + 1);
     s.findings = int(dm.Errors().size());
+    s.readable = model->StoredValuesRead();
     return s;
 }

@@ -18,6 +18,9 @@ struct ReturnSummary {
     Money toPay;         // the amount to pay (whole zloty as printed), 0 when none
     Money overpaid;      // the overpayment, 0 when none
     int findings = 0;    // the findings of the return's Check
+    // Every stored value the return uses could be read; when not, the amounts
+    // are not shown (a finding names the value).
+    bool readable = true;
 
     // To pay positive, an overpayment negative.
     Money Result() const { return toPay - overpaid; }

@@ -2,7 +2,6 @@
 
 #include "app/dm.h"
 #include "app/globals.h"
-#include "app/outputfile.h"
 #include "print/common/canvas.h"
 #include "print/common/prn.h"
 #include "print/common/report.h"
@@ -65,13 +64,8 @@ bool PrintOverprintSheets(TDM &dm, QPrinter &printer, const QString &documentTit
 
 bool SaveOverprintPdf(TDM &dm, const QString &path, const QString &documentTitle,
                       const std::vector<OverprintSheet> &sheets, QString *error) {
-    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
-        if (error)
-            *error = refusal;
-        return false;
-    }
     return report::WritePdf(
-        path, documentTitle,
+        path, dm.DataFolder(), documentTitle,
         [&](QPdfWriter &writer, QPainter &painter) {
             for (size_t i = 0; i < sheets.size(); ++i) {
                 if (i > 0)

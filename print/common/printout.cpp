@@ -3,7 +3,6 @@
 #include "app/dm.h"
 #include "app/globals.h"
 #include "app/messages.h"
-#include "app/outputfile.h"
 #include "forms/common/formmodel.h"
 #include "print/common/canvas.h"
 #include "print/common/overprint.h"
@@ -59,13 +58,8 @@ bool LoadedWithRow(const TFormModel &model, bool loaded, int formCode, int podat
 
 bool SavePrintoutPdf(TDM &dm, FormPrintout &printout, const QString &path, bool overprint,
                      QString *error) {
-    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
-        if (error)
-            *error = refusal;
-        return false;
-    }
     if (!overprint)
-        return report::SavePdf(printout.Pages(), path, printout.title, error);
+        return report::SavePdf(printout.Pages(), path, dm.DataFolder(), printout.title, error);
     std::vector<int> pages(printout.OverprintPageCount());
     std::iota(pages.begin(), pages.end(), 1);
     return SaveOverprintPdf(dm, path, printout.title,

@@ -1,5 +1,6 @@
 #include "print/common/printrun.h"
 
+#include "app/dm.h"
 #include "app/messages.h"
 #include "print/common/drukfrm.h"
 #include "print/common/overprint.h"
@@ -60,7 +61,7 @@ bool OverprintPrinterReady(const QPrinter &printer, const QString &title) {
 void RunPrintout(TDM &dm, FormPrintout &printout, PrintMode mode, QWidget *parent) {
     switch (mode) {
     case PrintMode::Preview:
-        report::Preview(printout.Pages(), parent, printout.title, printout.duplex);
+        report::Preview(printout.Pages(), parent, printout.title, printout.duplex, dm.DataFolder());
         return;
     case PrintMode::Print:
         if (QPrinterInfo::availablePrinters().isEmpty())

@@ -1,15 +1,16 @@
 #include "print/common/report.h"
 
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/outputfile.h"
 #include "print/common/page.h"
 
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace report {
 
@@ -40,50 +41,38 @@ void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPa
     }
 }
 
-bool WritePdf(const QString &path, const QString &title,
+bool WritePdf(const QString &path, const QString &dataFolder, const QString &title,
               const std::function<void(QPdfWriter &, QPainter &)> &draw, QString *error) {
-    QString refusal = outputfile::Refusal(path, {});
-    QSaveFile file(path);
-    if (refusal.isEmpty() && !file.open(QIODevice::WriteOnly))
-        refusal = outputfile::WriteFailure(path, file.errorString());
-    if (!refusal.isEmpty()) {
-        if (error)
-            *error = refusal;
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
+    outputfile::TOutputFile file(path, dataFolder);
+    bool written = file.Open();
+    if (written) {
+        QPdfWriter writer(&file.Device());
         writer.setResolution(300);
         writer.setTitle(title);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        bool drawn = painter.begin(&writer);
-        if (drawn) {
+        written = painter.begin(&writer);
+        if (written) {
             draw(writer, painter);
-            drawn = painter.end();
+            written = painter.end();
         }
-        if (!drawn) {
-            if (error)
-                *error = outputfile::WriteFailure(path, file.errorString());
-            return false;
-        }
+        // a document that could not be drawn whole never replaces the old file
+        if (!written)
+            file.Cancel();
     }
-    // the writes' errors (a full disk) surface here; the old file then stays
-    if (!file.commit()) {
-        if (error)
-            *error = outputfile::WriteFailure(path, file.errorString());
-        return false;
-    }
-    return true;
+    written = written && file.Commit();
+    if (!written && error)
+        *error = file.Error();
+    return written;
 }
 
-bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title,
-             QString *error) {
+bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &dataFolder,
+             const QString &title, QString *error) {
     Prepare(pages, CurrentLook());
     return WritePdf(
-        path, title, [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); },
-        error);
+        path, dataFolder, title,
+        [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); }, error);
 }
 
 void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex) {
@@ -93,14 +82,35 @@ void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex) {
     printer.setDuplex(duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
 }
 
+namespace {
+
+// The preview's print dialog chose a PDF file: the printer is not drawing the
+// preview's pages (whose engine records pictures).
+bool PrintsToFile(QPrinter &printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine()->type() != QPaintEngine::Picture;
+}
+
+} // namespace
+
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
-             bool duplex) {
+             bool duplex, const QString &dataFolder) {
     Prepare(pages, CurrentLook());
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, title, duplex);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) {
+        // a file is written like every PDF of the program, through the output guard
+        if (PrintsToFile(*p)) {
+            QString error;
+            if (!WritePdf(
+                    p->outputFileName(), dataFolder, title,
+                    [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); },
+                    &error))
+                ShowError(error);
+            return;
+        }
         QPainter painter(p);
         Render(pages, *p, painter);
     });

@@ -29,20 +29,22 @@ void Prepare(const std::vector<TPitPage *> &pages, const PrintLook &look);
 
 // Draws the pages, one paper page each, starting a new page between them.
 void Render(const std::vector<TPitPage *> &pages, QPagedPaintDevice &device, QPainter &painter);
-// Writes an A4 PDF file of 300 dpi through a temporary file that replaces
-// `path` only when whole; draw paints the pages. False, with the reason in
-// *error, when the file cannot be written or is not a regular file (the old
+// Writes an A4 PDF file of 300 dpi through the output guard (never onto the
+// store of dataFolder, whole or not at all, private); draw paints the pages.
+// False, with the reason in *error, when the file cannot be written (the old
 // file, if any, is kept).
-bool WritePdf(const QString &path, const QString &title,
+bool WritePdf(const QString &path, const QString &dataFolder, const QString &title,
               const std::function<void(QPdfWriter &, QPainter &)> &draw, QString *error = nullptr);
 // Writes the pages to a PDF file; false (and why) when the file cannot be written.
-bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &title = {},
-             QString *error = nullptr);
+bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QString &dataFolder,
+             const QString &title = {}, QString *error = nullptr);
 // The printer of a full print: A4, one copy, the job named title; a form
 // printed on both sides of the sheet asks for long-edge duplex.
 void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex);
+// The preview window; printed from it to a PDF file, the file is written
+// through the output guard (never onto the store of dataFolder).
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
-             bool duplex = false);
+             bool duplex, const QString &dataFolder);
 // Prints on the current printer, one copy, without a dialog.
 bool Print(const std::vector<TPitPage *> &pages, const QString &title, bool duplex = false);
 

@@ -57,7 +57,7 @@ void ShowReport(const RunReport &r, bool printed, const QString &folder, QWidget
 }
 
 void OutputPdf(TDM &dm, const std::vector<int> &ids, const QString &folder, QWidget *parent) {
-    if (const QString refusal = FolderRefusal(folder); !refusal.isEmpty()) {
+    if (const QString refusal = FolderRefusal(dm, folder); !refusal.isEmpty()) {
         ShowError(refusal);
         return;
     }

@@ -111,7 +111,7 @@ int PdfAll(const QString &dataFolder, const QStringList &args, const CommandStre
         streams.err(error);
         return opened;
     }
-    if (const QString refusal = office::FolderRefusal(r.out); !refusal.isEmpty()) {
+    if (const QString refusal = office::FolderRefusal(dm, r.out); !refusal.isEmpty()) {
         streams.err(refusal);
         return headless::kWriteError;
     }

@@ -1,25 +1,21 @@
 #include "print/office/pdfrun.h"
 
 #include "app/dm.h"
+#include "app/outputfile.h"
 #include "app/parallel.h"
 #include "app/register.h"
 #include "print/office/filenames.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <malloc.h>
 #include <map>
 
 namespace office {
 
-QString FolderRefusal(const QString &folder) {
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return {};
-    return QString::fromUtf8("Nie można zapisywać plików w folderze ") +
-           QDir::toNativeSeparators(folder);
+QString FolderRefusal(TDM &dm, const QString &folder) {
+    QString error;
+    return outputfile::MakeFolder(folder, dm.DataFolder(), &error) ? QString() : error;
 }
 
 std::vector<int> RegisterOrder(TDM &dm) {

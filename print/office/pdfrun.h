@@ -20,9 +20,10 @@ struct PdfJob {
     QString path;
 };
 
-// Creates the folder of the files when it is missing; why files cannot be
-// written into it, empty when they can.
-QString FolderRefusal(const QString &folder);
+// Creates the folder of the files (private) when it is missing; why files
+// cannot be written into it (it is one of the store's files, not a folder, not
+// writable), empty when they can.
+QString FolderRefusal(TDM &dm, const QString &folder);
 
 // Every taxpayer in register order (surname, then first name).
 std::vector<int> RegisterOrder(TDM &dm);

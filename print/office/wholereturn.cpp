@@ -4,7 +4,6 @@
 #include "app/formactions.h"
 #include "app/globals.h"
 #include "app/messages.h"
-#include "app/outputfile.h"
 #include "forms/compute/request.h"
 #include "print/common/page.h"
 
@@ -101,15 +100,11 @@ ReturnOutput WriteReturnPdf(TDM &dm, int podatId, const QString &path,
     ReturnOutput out = Load(dm, podatId, loaded);
     if (out.outcome != Outcome::Written)
         return out;
-    if (const QString refusal = outputfile::Refusal(path, dm.DataFolder()); !refusal.isEmpty()) {
-        out = {Outcome::Failed, 0, refusal};
-        return out;
-    }
     const std::vector<TPitPage *> pages = loaded.Pages();
     report::Prepare(pages, look);
     QString error;
     if (!report::WritePdf(
-            path, title,
+            path, dm.DataFolder(), title,
             [&](QPdfWriter &writer, QPainter &painter) { report::Render(pages, writer, painter); },
             &error))
         return {Outcome::Failed, 0, error};

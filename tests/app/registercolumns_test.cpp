@@ -182,3 +182,36 @@ TEST_F(RegisterColumns, StopMidRun) {
 }
 
 } // namespace
+
+// A stored amount the model cannot read (another program wrote it) makes the
+// return's figures meaningless: the register shows none, and its findings
+// say why, for each main return.
+TEST_F(RegisterColumns, AReturnWithAnUnreadableAmountShowsNoFigures) {
+    Fill(40);
+    const struct {
+        const char *form, *table, *column;
+    } cases[] = {{"PIT-36", "Pit36", "P41"},
+                 {"PIT-37", "Pit37", "P35"},
+                 {"PIT-36L", "Pit36L", "P28"},
+                 {"PIT-38", "Pit38", "P22"}};
+    std::vector<int> ids;
+    for (const auto &c : cases) {
+        const int id = dm->Scalar(QString("SELECT MIN(PodatId) FROM %1").arg(c.table)).toInt();
+        ASSERT_GT(id, 0) << c.form;
+        ASSERT_TRUE(dm->Exec(QString("UPDATE %1 SET %2 = 9223372036854775807 WHERE PodatId=?")
+                                 .arg(c.table, c.column),
+                             {id}));
+        ids.push_back(id);
+    }
+    columns->RefreshUnknown(model->Ids());
+    WaitForAll();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].form);
+        const ReturnSummary *s = model->Summary(ids[i]);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->readable);
+        EXPECT_EQ(Cell(ids[i], TRegisterModel::DoZaplaty), "");
+        EXPECT_EQ(Cell(ids[i], TRegisterModel::Nadplata), "");
+        EXPECT_GE(Cell(ids[i], TRegisterModel::Bledy).toInt(), 1);
+    }
+}

@@ -101,16 +101,16 @@ TEST(IniWriter, SavesWholeOrLeavesTheOldFile) {
     TIniWriter w;
     w.Text("Zestawy", "Licznik", "1");
     QString error;
-    EXPECT_FALSE(w.Save(dir.filePath("brak/zestawy.ini"), &error));
+    EXPECT_FALSE(w.Save(dir.filePath("brak/zestawy.ini"), {}, &error));
     EXPECT_FALSE(error.isEmpty());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(dir.path()).isWritable()) { // root writes anywhere
-        EXPECT_FALSE(w.Save(path, &error));
+        EXPECT_FALSE(w.Save(path, {}, &error));
         EXPECT_EQ(ReadAll(path), "stary");
     }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_TRUE(w.Save(path, &error)) << error.toStdString();
+    ASSERT_TRUE(w.Save(path, {}, &error)) << error.toStdString();
     EXPECT_EQ(ReadAll(path), "[Zestawy]\r\nLicznik=1\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"zestawy.ini"}));
 }

@@ -9,12 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace archive {
 
 namespace {
 
+// The new archive file is private, unless its owner gave the one it replaces
+// a wider mode.
 bool Rename(const QString &from, const QString &to) {
+    struct stat old {};
+    if (::stat(QFile::encodeName(to).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::chmod(QFile::encodeName(from).constData(), old.st_mode & 07777);
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 

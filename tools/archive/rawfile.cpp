@@ -15,11 +15,14 @@ namespace {
 
 constexpr qint64 kBufferSize = 1 << 20;
 
+// Archives and work files hold the whole store: private to their owner.
+constexpr mode_t kPrivate = 0600;
+
 int OpenPath(const QString &path, int flags) {
     const QByteArray name = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+        fd = ::open(name.constData(), flags | O_CLOEXEC, kPrivate);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -31,7 +34,8 @@ RawFile RawFile::OpenRead(const QString &path) {
 }
 
 RawFile RawFile::Create(const QString &path) {
-    return RawFile(OpenPath(path, O_WRONLY | O_CREAT | O_TRUNC));
+    // a link planted under the name must not take the write elsewhere
+    return RawFile(OpenPath(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
 }
 
 RawFile RawFile::CreateNew(const QString &path) {

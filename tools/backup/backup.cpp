@@ -1,5 +1,6 @@
 #include "tools/backup/backup.h"
 
+#include "app/outputfile.h"
 #include "tools/archive/archive.h"
 #include "tools/archive/folderarchive.h"
 #include "tools/archive/paths.h"
@@ -174,6 +175,10 @@ JobResult ToFolder(const QString &dataFolder, const QStringList &files, const QS
     }
     if (!QFileInfo(folder).isDir()) {
         ShowInformation(QString::fromUtf8("Podana ścieżka nie istnieje."));
+        return JobResult::Failed;
+    }
+    if (const QString refusal = outputfile::FolderRefusal(folder, dataFolder); !refusal.isEmpty()) {
+        ShowInformation(refusal);
         return JobResult::Failed;
     }
     archive::SweepWorkFiles(dataFolder);

@@ -36,6 +36,7 @@ JobResult Fail(const QString &text, const QString &path) {
 JobResult CheckStore(const QString &path) {
     if (QFileInfo(path).fileName() != datafolder::kDatabaseFile)
         return JobResult::Done;
+    storecheck::RecoverInterruptedPost(path);
     const storecheck::Result store = storecheck::Examine(path);
     if (store.ok())
         return JobResult::Done;

@@ -1,10 +1,9 @@
 #include "tools/restore/command.h"
 
 #include "app/datafolder.h"
+#include "app/outputfile.h"
 #include "tools/archive/toolargs.h"
 #include "tools/restore/restore.h"
-
-#include <QDir>
 
 namespace restore {
 
@@ -30,7 +29,7 @@ QString Usage() {
 int RunHeadless(const Options &options) {
     const datafolder::Choice choice = datafolder::Resolve(options.data);
     if (choice.isDefault)
-        QDir().mkpath(choice.folder);
+        outputfile::MakeFolder(choice.folder, {}, nullptr);
     archive::QuietReport report;
     const archive::JobResult result = FromFolder(choice.folder, options.from, report);
     return result == archive::JobResult::Done ? archive::kExitDone : archive::kExitFailed;

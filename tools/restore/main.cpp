@@ -1,4 +1,5 @@
 #include "app/datafolder.h"
+#include "app/outputfile.h"
 #include "app/translations.h"
 #include "tools/archive/removable.h"
 #include "tools/archive/toolargs.h"
@@ -7,7 +8,6 @@
 #include "tools/restore/odtwform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -22,7 +22,7 @@ int RunWindow(int argc, char **argv, const restore::Options &options) {
     ScopedMessageSink guard(&sink);
     const datafolder::Choice choice = datafolder::Resolve(options.data);
     if (choice.isDefault) // a new machine: the data come back into the usual folder
-        QDir().mkpath(choice.folder);
+        outputfile::MakeFolder(choice.folder, {}, nullptr);
     TOdtwForm form(choice.folder, archive::RemovableDrives());
     form.show();
     return app.exec();
