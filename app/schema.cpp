@@ -176,6 +176,14 @@ const Table *Find(const QString &name) {
     return nullptr;
 }
 
+int TextLength(const QString &table, const QString &column) {
+    if (const Table *t = Find(table))
+        for (const Column &c : t->columns)
+            if (column == QLatin1String(c.name) && c.type == ColType::Text)
+                return c.length;
+    return 0;
+}
+
 QStringList CreateStatements(const Table &t) {
     QStringList columns;
     for (const Column &c : t.columns)

@@ -44,6 +44,8 @@ const std::vector<Table> &Tables();
 // The form tables Pit36 … Nip3 in open order (defined beside the other tables).
 std::vector<Table> FormTables();
 const Table *Find(const QString &name); // by SQL name, letter case ignored
+// The number of characters a text column holds; 0 when it is no text column.
+int TextLength(const QString &table, const QString &column);
 
 // CREATE TABLE and CREATE UNIQUE INDEX statements of one table (SQLite dialect).
 QStringList CreateStatements(const Table &t);

@@ -1,7 +1,10 @@
 #include "app/statement.h"
 
+#include "app/schema.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <algorithm>
 #include <sqlite3.h>
 
 sqlite3 *EngineHandle(const QSqlDatabase &db) {
@@ -23,6 +26,15 @@ TStatement::TStatement(sqlite3 *db, const QString &sql) {
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
+        return;
+    }
+    // where a result column comes straight from a table's column
+    for (int c = 0; c < sqlite3_column_count(stmt_); ++c) {
+        const char *table = sqlite3_column_table_name(stmt_, c);
+        const char *column = sqlite3_column_origin_name(stmt_, c);
+        lengths_.push_back(table && column ? schema::TextLength(QString::fromUtf8(table),
+                                                                QString::fromUtf8(column))
+                                           : 0);
     }
 }
 
@@ -89,7 +101,13 @@ QVariant TStatement::value(int column) const {
 QString TStatement::Text(int column) const {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
     const int bytes = sqlite3_column_bytes(stmt_, column);
-    return text ? QString::fromUtf8(text, bytes) : QString();
+    if (!text)
+        return QString();
+    const int length = column >= 0 && column < int(lengths_.size()) ? lengths_[column] : 0;
+    // a text as long as the column allows has at most four bytes a character
+    const int read = length > 0 ? std::min(bytes, 4 * length) : bytes;
+    const QString whole = QString::fromUtf8(text, read);
+    return length > 0 ? whole.left(length) : whole;
 }
 
 qlonglong TStatement::Int(int column) const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +29,8 @@ class TStatement {
     // double, a text as QString, NULL as an invalid QVariant.
     QVariant value(int column) const;
     // The column as a text (empty for NULL) or as a whole number (0 for NULL).
+    // A text read from a text column of the store is cut to the length that
+    // column holds: another program may have stored a longer one.
     QString Text(int column) const;
     qlonglong Int(int column) const;
     // Runs a statement without rows to its end; false when the engine refuses.
@@ -37,6 +40,7 @@ class TStatement {
 
   private:
     sqlite3_stmt *stmt_ = nullptr;
+    std::vector<int> lengths_; // of each result column, 0 for no limit
 };
 
 // The engine's handle of a Qt SQLite connection; nullptr for another driver.

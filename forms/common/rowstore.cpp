@@ -28,11 +28,7 @@ QString FitColumn(const QString &table, const QString &column, const QString &te
 }
 
 int TextColumnLength(const QString &table, const QString &column) {
-    if (const schema::Table *t = schema::Find(table))
-        for (const schema::Column &c : t->columns)
-            if (column == QLatin1String(c.name) && c.type == schema::ColType::Text)
-                return c.length;
-    return 0;
+    return schema::TextLength(table, column);
 }
 
 QVariant DateToSql(const QDate &date) {

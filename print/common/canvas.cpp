@@ -1,6 +1,8 @@
 #include "print/common/canvas.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 QRect PitCanvas::Rect(double left, double top, double width, double height) const {
     const int x0 = X(left), y0 = Y(top);
@@ -51,6 +53,14 @@ void PitCanvas::DrawText(int x, int y, const QString &text, const QColor &color,
 
 bool PitCanvas::FitFont(const QString &text, int width, int height) {
     auto fits = [&] { return TextWidth(text) <= width && (height <= 0 || TextHeight() <= height); };
+    // Far too wide for any size down to the smallest: straight there, without
+    // measuring a long text at every size between.
+    const double start = font_.pointSizeF();
+    if (start > kSmallestFit && double(TextWidth(text)) * kSmallestFit / start > 2.0 * width) {
+        QFont smallest = font_;
+        smallest.setPointSizeF(kSmallestFit);
+        SetFont(smallest);
+    }
     while (!fits()) {
         const double size = font_.pointSizeF();
         if (size <= kSmallestFit)
@@ -62,22 +72,83 @@ bool PitCanvas::FitFont(const QString &text, int width, int height) {
     return true;
 }
 
+namespace {
+
+// The first i of [lo, hi] for which holds(i) is true, hi + 1 when none; holds
+// turns from false to true once. The search starts at a guess and widens its
+// steps from there, so a good guess costs few calls of holds.
+qsizetype FirstHolding(qsizetype lo, qsizetype hi, qsizetype guess,
+                       const std::function<bool(qsizetype)> &holds) {
+    if (lo > hi)
+        return lo;
+    guess = std::clamp(guess, lo, hi);
+    qsizetype no = lo - 1, yes = hi + 1; // holds(no) false, holds(yes) true
+    if (holds(guess)) {
+        yes = guess;
+        for (qsizetype step = 1; yes > lo; step *= 2) {
+            const qsizetype at = std::max(lo, yes - step);
+            if (!holds(at)) {
+                no = at;
+                break;
+            }
+            yes = at;
+        }
+    } else {
+        no = guess;
+        for (qsizetype step = 1; no < hi; step *= 2) {
+            const qsizetype at = std::min(hi, no + step);
+            if (holds(at)) {
+                yes = at;
+                break;
+            }
+            no = at;
+        }
+    }
+    while (yes - no > 1) {
+        const qsizetype mid = no + (yes - no) / 2;
+        (holds(mid) ? yes : no) = mid;
+    }
+    return yes;
+}
+
+} // namespace
+
 void PitCanvas::DrawTextClipped(int x, int y, const QString &text, const QColor &color,
                                 const QRect &clip) {
     // Characters that do not wholly fit are left out, not only hidden: the
     // text of a PDF (searched, copied) then keeps to the box as well.
     const QFontMetrics metrics(font_, painter_.device());
     const int left = clip.left(), right = clip.right() + 1;
-    qsizetype from = 0, to = text.size();
-    if (x < left || x + metrics.horizontalAdvance(text) > right) {
-        auto start = [&](qsizetype i) { return x + metrics.horizontalAdvance(text.left(i)); };
-        while (from < to && start(from) < left)
-            ++from;
-        while (to > from && start(to) > right)
-            --to;
+    const qsizetype n = text.size();
+    const int width = metrics.horizontalAdvance(text);
+    // Where character i starts: the advance of the text before it. Measuring
+    // it is as long as the text, so it is measured only where the search for
+    // the box's edges looks, guessed from the advances of single characters.
+    std::map<qsizetype, int> measured{{0, x}, {n, x + width}};
+    auto start = [&](qsizetype i) {
+        auto it = measured.find(i);
+        if (it == measured.end())
+            it = measured.emplace(i, x + metrics.horizontalAdvance(text.left(i))).first;
+        return it->second;
+    };
+    qsizetype from = 0, to = n;
+    if (x < left || x + width > right) {
+        // the first character that starts inside the box, counted from the end
+        qsizetype guess = 0;
+        if (x < left) {
+            guess = n;
+            for (int at = x + width; guess > 0 && at >= left; --guess)
+                at -= metrics.horizontalAdvance(text[guess - 1]);
+        }
+        from = FirstHolding(0, n - 1, guess, [&](qsizetype i) { return start(i) >= left; });
+        // the last character that ends inside it, counted from the first
+        guess = from;
+        for (int at = start(from); guess < n && at <= right; ++guess)
+            at += metrics.horizontalAdvance(text[guess]);
+        to = FirstHolding(from + 1, n, guess, [&](qsizetype i) { return start(i) > right; }) - 1;
     }
     painter_.save();
     painter_.setClipRect(clip, Qt::IntersectClip);
-    DrawText(x + metrics.horizontalAdvance(text.left(from)), y, text.mid(from, to - from), color);
+    DrawText(start(from), y, text.mid(from, to - from), color);
     painter_.restore();
 }

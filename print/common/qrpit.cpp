@@ -183,9 +183,12 @@ void TQRCurrBox::Draw(PitCanvas &canvas, const QRect &r) {
 // memo's height are left out.
 void TQRMemo::Draw(PitCanvas &canvas, const QRect &r) {
     QString longest;
+    int longestWidth = 0;
     for (const QString &line : Lines)
-        if (canvas.TextWidth(line) > canvas.TextWidth(longest))
+        if (const int w = canvas.TextWidth(line); w > longestWidth) {
             longest = line;
+            longestWidth = w;
+        }
     canvas.FitFont(longest, r.width());
     const int step = canvas.TextHeight();
     for (int k = 0; k < Lines.size() && r.top() + (k + 1) * step <= r.bottom() + step / 2; ++k)

@@ -35,6 +35,25 @@ int AttachmentCount(TDM &dm, const FormRowDef &def, int podatId) {
         .toInt();
 }
 
+// "PIT/B nr 2 - małżonek": the form, its number when it is numbered, the person.
+QString PartName(const FormRowDef &def, int nrZal) {
+    QString name = FormSymbols[def.formCode];
+    if (def.countColumn)
+        name += QString(" nr %1").arg(nrZal);
+    if (def.role)
+        name += QString::fromUtf8(" - małżonek");
+    return name;
+}
+
+QString Incomplete(const QStringList &missing) {
+    return (missing.size() == 1
+                ? QString::fromUtf8("zeznanie niekompletne, dane podatnika wymieniają załącznik, "
+                                    "którego nie wypełniono: ")
+                : QString::fromUtf8("zeznanie niekompletne, dane podatnika wymieniają załączniki, "
+                                    "których nie wypełniono: ")) +
+           missing.join(", ");
+}
+
 struct LoadedReturn {
     std::vector<std::unique_ptr<FormPrintout>> printouts;
     std::vector<TPitPage *> Pages() const {
@@ -51,10 +70,15 @@ ReturnOutput Load(TDM &dm, int podatId, LoadedReturn &loaded) {
     RecordingMessageSink messages;
     const ScopedMessageSink quiet(&messages);
     ReturnOutput out;
-    const auto parts = ReturnParts(dm, podatId);
+    QStringList missing;
+    const auto parts = ReturnParts(dm, podatId, &missing);
     if (!parts) {
         out.outcome = Outcome::Skipped;
         out.message = QString::fromUtf8("brak zapisanego zeznania");
+        return out;
+    }
+    if (!missing.isEmpty()) {
+        out.message = Incomplete(missing);
         return out;
     }
     for (const ReturnPart &part : *parts) {
@@ -74,7 +98,7 @@ ReturnOutput Load(TDM &dm, int podatId, LoadedReturn &loaded) {
 
 } // namespace
 
-std::optional<std::vector<ReturnPart>> ReturnParts(TDM &dm, int podatId) {
+std::optional<std::vector<ReturnPart>> ReturnParts(TDM &dm, int podatId, QStringList *missing) {
     if (!dm.OpenTable("Podatnik"))
         return std::nullopt;
     const std::optional<FormActionsState> actions = ComputeFormActions(dm, podatId);
@@ -83,13 +107,19 @@ std::optional<std::vector<ReturnPart>> ReturnParts(TDM &dm, int podatId) {
     std::vector<ReturnPart> parts = {
         {kMainReturnCodes[MainReturnIndex(*actions->mainSymbol)], PrintTarget{podatId, 0, 1}}};
     for (int row = 0; row < kFormRowCount; ++row) {
-        if (!actions->print[row])
+        if (!actions->edit[row]) // not declared, or not one of the main return's
             continue;
         const FormRowDef &def = FormRows()[row];
         const int count = AttachmentCount(dm, def, podatId);
-        for (int n = 1; n <= count; ++n)
-            if (!def.countColumn || HasAttachment(dm, def.formCode, podatId, def.role, n))
+        for (int n = 1; n <= count; ++n) {
+            const bool saved = def.countColumn
+                                   ? HasAttachment(dm, def.formCode, podatId, def.role, n)
+                                   : actions->print[row];
+            if (saved)
                 parts.push_back({def.formCode, PrintTarget{podatId, def.role, n}});
+            else if (missing)
+                *missing << PartName(def, n);
+        }
     }
     return parts;
 }

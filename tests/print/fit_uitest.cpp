@@ -3,6 +3,7 @@
 #include "print/common/overprint.h"
 #include "print/common/page.h"
 #include "print/common/prn.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/store_fixture.h"
 
 #include <QImage>
@@ -95,6 +96,50 @@ TEST(LongValues, OverprintKeepsToTheRoomOfThePosition) {
         EXPECT_FALSE(Inked(image, 0, 40, 59.8, 20));
         EXPECT_FALSE(Inked(image, 100.2, 40, 100, 20));
         EXPECT_EQ(canvas.Font().pointSize(), 12); // the next position has its own font
+    }
+}
+
+// A value cut at its box keeps exactly the characters that wholly fit, as
+// measuring the text before each character finds them, whether the value
+// overflows the box on the right, on the left (right-aligned) or on both
+// sides (centred), and however long it is.
+TEST(LongValues, AreCutAtTheFirstAndLastCharacterThatWhollyFit) {
+    const QString polish = QString::fromUtf8("Brzęczyszczykiewicz-Wólka ŻÓŁW 12/3 ");
+    const QString kerned = "AVAWAVTo.To.Yo LT\"AV\"Wa ";
+    const QString texts[] = {
+        "Kowalski",
+        polish.repeated(3),
+        kerned.repeated(4),
+        QString(80, QChar('W')),
+        QString(10, QChar('i')) + QString(30, QChar('W')) + QString(10, QChar('i')),
+    };
+    RecordingCanvas recording;
+    PitCanvas &canvas = recording.Canvas();
+    QFont font("Arial");
+    font.setPointSizeF(PitCanvas::kSmallestFit);
+    canvas.SetFont(font);
+    const QRect clip(1000, 500, 500, 60);
+    for (const QString &text : texts) {
+        const int width = canvas.TextWidth(text);
+        for (const int x : {clip.left(), clip.left() + 7, clip.right() + 1 - width,
+                            clip.left() + (clip.width() - width) / 2}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(text).arg(x).toStdString());
+            auto start = [&](qsizetype i) { return x + canvas.TextWidth(text.left(i)); };
+            qsizetype from = 0, to = text.size();
+            while (from < to && start(from) < clip.left())
+                ++from;
+            while (to > from && start(to) > clip.right() + 1)
+                --to;
+            recording.texts.clear();
+
+            canvas.DrawTextClipped(x, 510, text, Qt::black, clip);
+
+            ASSERT_EQ(recording.texts.size(), 1u);
+            EXPECT_EQ(recording.texts[0].text, text.mid(from, to - from));
+            EXPECT_EQ(recording.texts[0].x, start(from));
+            const bool overflows = x < clip.left() || x + width > clip.right() + 1;
+            EXPECT_EQ(recording.texts[0].text.size() < text.size(), overflows);
+        }
     }
 }
 

@@ -100,6 +100,7 @@ TEST(ArchiveIndex, RefusesDamagedRecordsAndNamesOutsideTheFolder) {
         {"slash", named("../Ulvo2007.db")},
         {"backslash", named("..\\Ulvo2007.db")},
         {"control character", named("a\x1a.db")},
+        {"name twice", archive::EncodeRecord({"a.db", 1}) + archive::EncodeRecord({"a.db", 2})},
     };
     for (const auto &[what, index] : cases) {
         std::vector<Entry> read;

@@ -39,6 +39,7 @@ TEST(RestoreArguments, TakeTheSourceOnlyWithYes) {
         QStringList args;
         bool valid;
         QString from;
+        bool unverified = false;
     };
     const Case cases[] = {
         {{}, true, ""},
@@ -49,6 +50,9 @@ TEST(RestoreArguments, TakeTheSourceOnlyWithYes) {
         {{"--yes"}, false, ""},
         {{"--from", "", "--yes"}, false, ""},
         {{"--yes=1", "--from", "/a"}, false, ""},
+        {{"--from", "/a", "--yes", "--unverified"}, true, "/a", true},
+        {{"--from", "/a", "--unverified"}, false, ""},
+        {{"--unverified"}, false, ""},
     };
     for (const Case &c : cases) {
         restore::Options options;
@@ -56,6 +60,7 @@ TEST(RestoreArguments, TakeTheSourceOnlyWithYes) {
         EXPECT_EQ(valid, c.valid) << c.args.join(' ').toStdString();
         if (valid) {
             EXPECT_EQ(options.from, c.from);
+            EXPECT_EQ(options.unverified, c.unverified);
         }
     }
 }

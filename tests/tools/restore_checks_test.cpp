@@ -2,6 +2,7 @@
 #include "tests/support/store_fixture.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/archive/toolargs.h"
+#include "tools/backup/command.h"
 #include "tools/restore/command.h"
 
 #include <QtEndian>
@@ -33,9 +34,43 @@ void FlipVolumeByte(const QString &folder, qint64 at) {
     WriteFile(volume, bytes);
 }
 
+// Changes the first occurrence of `from` in the volume to `to`, of the same length.
+void ReplaceInVolume(const QString &folder, const QByteArray &from, const QByteArray &to) {
+    const QString volume = QDir(folder).filePath(archive::VolumeName(1));
+    QByteArray bytes = ReadFile(volume);
+    const qsizetype at = bytes.indexOf(from);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, to.size(), to);
+    WriteFile(volume, bytes);
+}
+
+void FlipIndexBit(const QString &folder, qint64 at, int bit) {
+    const QString index = QDir(folder).filePath(archive::IndexName());
+    QByteArray bytes = ReadFile(index);
+    bytes[at] = char(bytes[at] ^ (1 << bit));
+    WriteFile(index, bytes);
+}
+
 void CutVolume(const QString &folder, qint64 bytes) {
     const QString volume = QDir(folder).filePath(archive::VolumeName(1));
     QFile::resize(volume, QFileInfo(volume).size() - bytes);
+}
+
+// Leaves out the archive's last entry, its checksums, as an earlier version wrote it.
+void DropLastEntry(const QString &folder) {
+    const QString index = QDir(folder).filePath(archive::IndexName());
+    const QByteArray bytes = ReadFile(index);
+    std::vector<archive::Entry> entries;
+    QString error;
+    ASSERT_TRUE(archive::DecodeIndex(bytes, &entries, &error));
+    WriteFile(index, bytes.left(bytes.size() - archive::kRecordSize));
+    CutVolume(folder, entries.back().size);
+}
+
+void CopyFolder(const QString &from, const QString &to) {
+    QDir().mkpath(to);
+    for (const QString &name : FilesIn(from))
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
 }
 
 // A store in use, and archives that must not replace it.
@@ -51,7 +86,14 @@ class RestoreChecks : public StoreTest {
         StoreTest::TearDown();
     }
     QString Database() const { return datafolder::DatabasePath(dir.path()); }
-    int Restore(const QString &from) { return restore::RunHeadless({dir.path(), from, true}); }
+    int Restore(const QString &from, bool unverified = false) {
+        return restore::RunHeadless({dir.path(), from, true, unverified});
+    }
+    QString Refused(const QString &reason) const {
+        return QString::fromUtf8("Archiwum jest uszkodzone lub nie zawiera danych programu (%1). "
+                                 "Bieżące dane nie zostały zmienione.")
+            .arg(reason);
+    }
 
     ToolRecorder toolMessages;
     std::unique_ptr<ScopedMessageSink> toolSink;
@@ -188,7 +230,7 @@ TEST_F(RestoreChecks, OnlyTheStoreComesBackAndNoJournalBesideIt) {
                      c.withSums);
         toolMessages.entries.clear();
 
-        EXPECT_EQ(Restore(folder), archive::kExitDone);
+        EXPECT_EQ(Restore(folder, !c.withSums), archive::kExitDone);
 
         EXPECT_EQ(toolMessages.Texts(),
                   QStringList(QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie.")));
@@ -196,6 +238,89 @@ TEST_F(RestoreChecks, OnlyTheStoreComesBackAndNoJournalBesideIt) {
         Reopen();
         EXPECT_EQ(Count("Podatnik"), 0); // the archived store has no taxpayer
         AddTaxpayer({{"Nazwisko", "Nowak"}});
+    }
+}
+
+// A PESEL digit changed in the archive: the checksums find it; an archive
+// without them, or whose index lost their entry's name, cannot be checked and
+// replaces the store only with --unverified.
+TEST_F(RestoreChecks, AnArchiveThatCannotBeVerifiedReplacesTheStoreOnlyWhenAgreed) {
+    const QByteArray pesel = "44051401458", changed = "44051401468";
+    AddTaxpayer({{"Nazwisko", "Kowalski"}, {"Pesel", QString(pesel)}});
+    const QString made = archives.filePath("made");
+    QDir().mkpath(made);
+    ASSERT_EQ(backup::RunHeadless({dir.path(), made}), archive::kExitDone);
+    const QString unverifiable = QString::fromUtf8(
+        "Archiwum nie ma sum kontrolnych (zapisała je wcześniejsza wersja programu albo jego "
+        "indeks jest uszkodzony): nie można sprawdzić, czy jego zawartość nie została zmieniona. "
+        "Bieżące dane nie zostały zmienione (--unverified odtwarza je mimo to).");
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> damage; // beside the PESEL
+        QString refusal;
+        bool restoredWhenAgreed;
+    };
+    const qint64 sumsName = archive::kRecordSize + 1 + 11; // the "s" of "Pit3x_2007.sum"
+    const Case cases[] = {
+        {"with checksums", nullptr,
+         Refused(QString::fromUtf8("suma kontrolna pliku Ulvo2007.db nie zgadza się")), false},
+        {"no checksum entry", DropLastEntry, unverifiable, true},
+        {"one bit of the checksum entry's name", [&](auto f) { FlipIndexBit(f, sumsName, 0); },
+         unverifiable, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = archives.filePath(c.what);
+        CopyFolder(made, folder);
+        ReplaceInVolume(folder, pesel, changed);
+        if (c.damage)
+            c.damage(folder);
+        const QByteArray before = ReadFile(Database());
+        toolMessages.entries.clear();
+
+        EXPECT_EQ(Restore(folder), archive::kExitFailed);
+        EXPECT_EQ(toolMessages.Texts(), QStringList(c.refusal));
+        EXPECT_TRUE(ReadFile(Database()) == before);
+
+        toolMessages.entries.clear();
+        EXPECT_EQ(Restore(folder, true),
+                  c.restoredWhenAgreed ? archive::kExitDone : archive::kExitFailed);
+        Reopen();
+        EXPECT_EQ(Count("Podatnik", "Pesel = ?", {QString(changed)}), c.restoredWhenAgreed ? 1 : 0);
+        if (c.restoredWhenAgreed) // back to the right PESEL for the next case
+            RunSql(Database(), {"UPDATE Podatnik SET Pesel = '44051401458'"});
+    }
+}
+
+TEST_F(RestoreChecks, AnIndexNamingAFileTwiceIsRefused) {
+    const QString db = datafolder::kDatabaseFile;
+    struct Case {
+        const char *what;
+        std::vector<std::pair<QString, QByteArray>> files;
+        bool withSums;
+    };
+    const Case cases[] = {
+        {"the store twice", {{db, NewStoreBytes()}, {db, NewStoreBytes()}}, true},
+        {"the store twice, earlier archive", {{db, NewStoreBytes()}, {db, NewStoreBytes()}}, false},
+        {"another file twice", {{"a.txt", "a"}, {db, NewStoreBytes()}, {"a.txt", "b"}}, true},
+    };
+    const QByteArray before = ReadFile(Database());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = archives.filePath(c.what);
+        QDir().mkpath(folder);
+        WriteArchive(folder, c.files, c.withSums);
+        toolMessages.entries.clear();
+
+        EXPECT_EQ(Restore(folder, true), archive::kExitFailed);
+
+        const QString name = c.files.back().first;
+        EXPECT_EQ(toolMessages.Texts(),
+                  QStringList(QString::fromUtf8("Uszkodzony indeks archiwum (plik %1 występuje w "
+                                                "nim więcej niż raz): %2")
+                                  .arg(name, QDir::toNativeSeparators(
+                                                 QDir(folder).filePath(archive::IndexName())))));
+        EXPECT_TRUE(ReadFile(Database()) == before);
     }
 }
 

@@ -1,15 +1,19 @@
 #include "tests/tools/tool_fixture.h"
 #include "tools/archive/drive.h"
+#include "tools/archive/toolmessagebox.h"
 #include "tools/backup/backupfrm.h"
 #include "tools/restore/odtwform.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +24,43 @@ std::vector<std::unique_ptr<archive::Drive>> Disks(const QString &root, int coun
             std::make_unique<archive::FolderDisk>(root + QString("/stacja%1").arg(i), 1440 * 1024));
     return drives;
 }
+
+// Answers the real message boxes as they come up, in order: a button's text
+// clicks that button, an empty text presses Enter (the default button).
+class BoxAnswers {
+  public:
+    struct Seen {
+        QString title, text, byDefault;
+    };
+    explicit BoxAnswers(QStringList answers) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(10);
+    }
+    std::vector<Seen> seen;
+
+  private:
+    void Answer() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == last_ || answers_.isEmpty())
+            return;
+        last_ = box;
+        QPushButton *byDefault = box->defaultButton();
+        seen.push_back({box->windowTitle(), box->text(), byDefault ? byDefault->text() : ""});
+        const QString answer = answers_.takeFirst();
+        if (answer.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == answer)
+                return b->click();
+        ADD_FAILURE() << "no button " << answer.toStdString();
+        box->reject();
+    }
+    QStringList answers_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+};
 
 class ToolWindows : public ToolTest {
   protected:
@@ -140,6 +181,38 @@ TEST_F(ToolWindows, RestoreAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(messages.entries.back().text,
               QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie."));
     EXPECT_TRUE(Child<QLabel>(form, "StatusLine")->text().isEmpty());
+}
+
+TEST_F(ToolWindows, AnArchiveWithoutChecksumsReplacesTheDataOnlyAfterASecondYes) {
+    WriteArchive(target, {{"Ulvo2007.db", NewStoreBytes()}}, false);
+    Fill(data, {{"Ulvo2007.db", "obecne"}});
+    ToolMessageBoxSink boxes(QString::fromUtf8("Odtwarzanie danych z kopii"));
+    ScopedMessageSink onScreen(&boxes);
+    TOdtwForm form(data, {});
+    form.show();
+    ChooseFolder(form, target);
+    const QString question = QString::fromUtf8(
+        "Archiwum nie ma sum kontrolnych (zapisała je wcześniejsza wersja programu albo jego "
+        "indeks jest uszkodzony): nie można sprawdzić, czy jego zawartość nie została "
+        "zmieniona.\nOdtworzyć mimo to dane z tego archiwum?");
+    {
+        BoxAnswers answers({"&Tak", ""}); // Enter at the second question
+        Start(form);
+        ASSERT_EQ(answers.seen.size(), 2u);
+        EXPECT_EQ(answers.seen[1].title, "Uwaga");
+        EXPECT_EQ(answers.seen[1].text, question);
+        EXPECT_EQ(answers.seen[1].byDefault, "&Nie");
+    }
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), "obecne");
+    EXPECT_EQ(FilesIn(data), QStringList({"Ulvo2007.db", "b.db"}));
+
+    BoxAnswers answers({"&Tak", "&Tak", ""});
+    Start(form);
+    ASSERT_EQ(answers.seen.size(), 3u);
+    EXPECT_EQ(answers.seen[1].text, question);
+    EXPECT_EQ(answers.seen[2].text,
+              QString::fromUtf8("Odtworzenie danych zakończyło się pomyślnie."));
+    EXPECT_EQ(ReadFile(data + "/Ulvo2007.db"), NewStoreBytes());
 }
 
 } // namespace

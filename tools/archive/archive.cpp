@@ -1,5 +1,6 @@
 #include "tools/archive/archive.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -80,10 +81,17 @@ bool DecodeIndex(const QByteArray &index, std::vector<Entry> *entries, QString *
                      .arg(kRecordSize);
         return false;
     }
+    QSet<QString> names;
     for (qsizetype at = 0; at < index.size(); at += kRecordSize) {
         Entry entry;
         if (!DecodeRecord(index.constData() + at, &entry, error))
             return false;
+        // which of two entries of one name would be the file is anybody's guess
+        if (names.contains(entry.name)) {
+            *error = QString::fromUtf8("plik %1 występuje w nim więcej niż raz").arg(entry.name);
+            return false;
+        }
+        names.insert(entry.name);
         entries->push_back(entry);
     }
     return true;

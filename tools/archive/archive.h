@@ -31,9 +31,10 @@ QByteArray EncodeName(const QString &name);
 QByteArray EncodeRecord(const Entry &entry);
 
 // Reads a whole index. False, with the reason in *error, when its length is
-// not a multiple of 28, a name length is over 20, a size is negative, or a
-// name is not a plain file name (empty, ".", "..", or holding a folder
-// separator), which would let an archive write outside the data folder.
+// not a multiple of 28, a name length is over 20, a size is negative, a name
+// is not a plain file name (empty, ".", "..", or holding a folder separator),
+// which would let an archive write outside the data folder, or a name comes
+// twice.
 bool DecodeIndex(const QByteArray &index, std::vector<Entry> *entries, QString *error);
 
 qint64 TotalSize(const std::vector<Entry> &entries); // the data stream's length

@@ -41,8 +41,9 @@ bool Rename(const QString &from, const QString &to) {
 } // namespace
 
 Extractor::Extractor(const QString &dataFolder, std::vector<archive::Entry> entries,
-                     const QStringList &storeFiles, archive::JobReport &report)
-    : folder_(dataFolder), entries_(std::move(entries)), report_(report),
+                     const QStringList &storeFiles, Unverified unverified,
+                     archive::JobReport &report)
+    : folder_(dataFolder), entries_(std::move(entries)), unverified_(unverified), report_(report),
       total_(archive::TotalSize(entries_)) {
     for (const archive::Entry &e : entries_) {
         const bool sums = e.name == archive::SumsEntryName();
@@ -143,7 +144,7 @@ bool Extractor::CloseCurrent() {
 
 QString Extractor::CheckSums() const {
     if (sumsEntries_ == 0)
-        return QString(); // an archive of an earlier version: the store's own check decides
+        return QString(); // the user decides, after the other checks
     std::vector<archive::Sum> recorded;
     if (sumsEntries_ > 1 || !archive::DecodeSums(sums_, &recorded))
         return QString::fromUtf8("wadliwy wpis sum kontrolnych");
@@ -191,6 +192,8 @@ bool Extractor::Finish() {
                             .arg(reason));
         return false;
     }
+    if (sumsEntries_ == 0 && !AcceptUnverified())
+        return false;
     // Databases first: replacing one waits for its lock and may fail, which
     // must happen before any plain file has been renamed.
     for (bool databases : {true, false})
@@ -199,6 +202,25 @@ bool Extractor::Finish() {
                 return false;
     archive::SyncFolder(folder_);
     return true;
+}
+
+bool Extractor::AcceptUnverified() {
+    const QString why = QString::fromUtf8(
+        "Archiwum nie ma sum kontrolnych (zapisała je wcześniejsza wersja programu albo jego "
+        "indeks jest uszkodzony): nie można sprawdzić, czy jego zawartość nie została zmieniona.");
+    switch (unverified_) {
+    case Unverified::Restore:
+        return true;
+    case Unverified::Ask:
+        // No: the user's own choice, nothing more to say
+        return AskWarningQuestion(why + QString::fromUtf8("\rOdtworzyć mimo to dane z tego "
+                                                          "archiwum?"));
+    case Unverified::Refuse:
+        break;
+    }
+    ShowInformation(why + QString::fromUtf8(" Bieżące dane nie zostały zmienione (--unverified "
+                                            "odtwarza je mimo to)."));
+    return false;
 }
 
 bool Extractor::Replace(Part &part, bool databases) {

@@ -5,6 +5,7 @@
 #include "tools/archive/rawfile.h"
 #include "tools/archive/sums.h"
 #include "tools/archive/workfile.h"
+#include "tools/restore/restore.h"
 
 #include <QStringList>
 #include <vector>
@@ -16,14 +17,15 @@ namespace restore {
 // others (the checksum entry, anything else) are read and left out. The data
 // goes into work files there as the volumes are read; the current files are
 // replaced only when the whole archive has been read and checked: every
-// entry complete, the checksums right where the archive has them, the
-// store's database there, not empty, and a sound store of this program.
+// entry complete, the checksums right, the store's database there, not empty,
+// and a sound store of this program. An archive without checksums passes the
+// other checks and then goes by `unverified`.
 // Until then the current data stays untouched, and the work files are
 // removed when the extractor is left unfinished.
 class Extractor {
   public:
     Extractor(const QString &dataFolder, std::vector<archive::Entry> entries,
-              const QStringList &storeFiles, archive::JobReport &report);
+              const QStringList &storeFiles, Unverified unverified, archive::JobReport &report);
     Extractor(const Extractor &) = delete;
     Extractor &operator=(const Extractor &) = delete;
 
@@ -49,12 +51,14 @@ class Extractor {
     bool Take(const archive::RawFile &volume, qint64 at, qint64 length);
     QString Check();
     QString CheckSums() const;
+    bool AcceptUnverified();
     bool Replace(Part &part, bool databases);
     bool Fail(const QString &text, const QString &path);
 
     QString folder_;
     std::vector<archive::Entry> entries_;
     std::vector<Use> uses_;
+    Unverified unverified_;
     archive::JobReport &report_;
     qint64 total_ = 0;
     qint64 received_ = 0;

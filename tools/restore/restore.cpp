@@ -76,7 +76,8 @@ bool InsertDisk(const archive::Drive &drive, int k) {
 
 } // namespace
 
-JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport &report) {
+JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport &report,
+                     Unverified unverified) {
     if (folder.isEmpty()) {
         ShowInformation(QString::fromUtf8("Folder źródłowy musi być podany."));
         return JobResult::Failed;
@@ -97,7 +98,8 @@ JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport
     std::vector<archive::Entry> entries;
     if (!ReadIndex(PathIn(folder, archive::IndexName()), &entries))
         return JobResult::Failed;
-    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), report);
+    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), unverified,
+                        report);
     // A folder archive is the single volume 001; when it holds fewer bytes
     // than the index announces, Finish says which file is incomplete.
     if (extractor.Remaining() > 0 &&
@@ -106,7 +108,8 @@ JobResult FromFolder(const QString &dataFolder, const QString &folder, JobReport
     return Finish(extractor, report);
 }
 
-JobResult FromDisks(const QString &dataFolder, const archive::Drive &drive, JobReport &report) {
+JobResult FromDisks(const QString &dataFolder, const archive::Drive &drive, JobReport &report,
+                    Unverified unverified) {
     if (!DataFolderExists(dataFolder))
         return JobResult::Failed;
     archive::SweepWorkFiles(dataFolder);
@@ -115,7 +118,8 @@ JobResult FromDisks(const QString &dataFolder, const archive::Drive &drive, JobR
     std::vector<archive::Entry> entries;
     if (!ReadIndex(PathIn(drive.Root(), archive::IndexName()), &entries))
         return JobResult::Failed;
-    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), report);
+    Extractor extractor(dataFolder, std::move(entries), datafolder::StoreFiles(), unverified,
+                        report);
     for (int k = 1; extractor.Remaining() > 0; ++k) {
         if (k > 1 && !InsertDisk(drive, k))
             return JobResult::GaveUp;

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 // Three taxpayers in register order: Adamski, whose return was never saved;
-// Kowalski, filing jointly with PIT/D, two PIT/O (his count says three) and
-// his wife's PIT/ZG; Żak with PIT-37 alone. PDF files go to `out`.
+// Kowalski, filing jointly with PIT/D, two PIT/O and his wife's PIT/ZG; Żak with PIT-37 alone. PDF
+// files go to `out`.
 class OfficeTest : public AttachmentPrintTest {
   protected:
     void SetUp() override {
@@ -18,7 +18,7 @@ class OfficeTest : public AttachmentPrintTest {
         AddPitO(kowalski);
         AddPitD(kowalski);
         Insert("PitZG", {{"PodatId", kowalski}, {"Rodz", "M"}, {"NrZal", 1}, {"P7", "Niemcy"}});
-        ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=3, PitZGMal=1 WHERE PodatId=?", {kowalski}));
+        ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=2, PitZGMal=1 WHERE PodatId=?", {kowalski}));
         adamski = AddTaxpayer({{"Nazwisko", "Adamski"}, {"Imie", "Adam"}, {"Glowny", "PIT-37"}});
         zak = AddTaxpayer({{"Nazwisko", QString::fromUtf8("Żak")},
                            {"Imie", "Zofia"},

@@ -113,6 +113,34 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
     EXPECT_EQ(TOfficeOutputDlg::RememberedFolder(), out);
 }
 
+// A return that lacks a declared attachment is named among the failures and
+// leaves no file; on the printer it prints nothing.
+TEST_F(OfficeWindow, AnIncompleteReturnIsNamedAndNotWritten) {
+    ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=3 WHERE PodatId=?", {kowalski}));
+    const QString incomplete =
+        QString::fromUtf8("Kowalski Jan: zeznanie niekompletne, dane podatnika wymieniają "
+                          "załącznik, którego nie wypełniono: PIT/O nr 3");
+    TMainForm form(*dm);
+    form.show();
+    ChooseOnShow(false);
+    form.Action("ZeznaniaPdf")->trigger();
+    EXPECT_EQ(messages.Texts(),
+              QStringList(QString::fromUtf8("Nie udało się zapisać zeznań:\n") + incomplete));
+    EXPECT_TRUE(summary.contains(QString::fromUtf8(
+        "Zapisano plików: 1, stron: 3, pominięto podatników: 1, nie udało się zapisać: 1")))
+        << summary.toStdString();
+    EXPECT_EQ(FilesIn(out), QStringList({zakPdf}));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("job.pdf"));
+    const office::ReturnOutput o =
+        office::PrintReturn(*dm, kowalski, printer, report::CurrentLook(), "Kowalski Jan");
+    EXPECT_EQ(o.outcome, office::Outcome::Failed);
+    EXPECT_EQ("Kowalski Jan: " + o.message, incomplete);
+    EXPECT_FALSE(QFile::exists(dir.filePath("job.pdf")));
+}
+
 // "Anuluj" after the first file stops the run of the chosen taxpayers after
 // the ones under way: the folder holds whole PDFs of chosen taxpayers alone.
 TEST_F(OfficeWindow, CancelLeavesWholePdfsOfTheChosenOnly) {

@@ -77,6 +77,63 @@ TEST_F(PdfAllCommand, APdfHoldsTheMainReturnAndEveryAttachment) {
     }
 }
 
+// An attachment that the taxpayer's data declares and that was never saved
+// fails his return, named, and leaves no file of it; one that the main return
+// does not take is no part of it.
+TEST_F(PdfAllCommand, AReturnLackingADeclaredAttachmentFailsAndNamesIt) {
+    struct Case {
+        const char *what;
+        QStringList change, undo; // statements on Kowalski's data (?1 his PodatId)
+        QString missing;          // empty: written whole
+    };
+    const Case cases[] = {
+        {"count of PIT/O above the saved ones",
+         {"UPDATE Podatnik SET PitO=3 WHERE PodatId=?"},
+         {"UPDATE Podatnik SET PitO=2 WHERE PodatId=?"},
+         QString::fromUtf8("załącznik, którego nie wypełniono: PIT/O nr 3")},
+        {"the spouse's PIT/ZG and his PIT/Z",
+         {"UPDATE Podatnik SET PitZGMal=2, PitZPod=1 WHERE PodatId=?"},
+         {"UPDATE Podatnik SET PitZGMal=1, PitZPod=0 WHERE PodatId=?"},
+         QString::fromUtf8("załączniki, których nie wypełniono: PIT/Z, PIT/ZG nr 2 - małżonek")},
+        {"PIT/B belongs to PIT-36, not to his PIT-37",
+         {"UPDATE Podatnik SET PitBPod=1 WHERE PodatId=?"},
+         {"UPDATE Podatnik SET PitBPod=0 WHERE PodatId=?"},
+         {}},
+        {"PIT/D declared, its row gone",
+         {"DELETE FROM PitD WHERE PodatId=?"},
+         {}, // last: it stays gone
+         QString::fromUtf8("załącznik, którego nie wypełniono: PIT/D")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &sql : c.change)
+            ASSERT_TRUE(dm->Exec(sql, {kowalski}));
+        QDir(out).removeRecursively();
+
+        const int code = Run({"--out", out, "--podatnik", Id(kowalski), Id(zak)});
+
+        if (c.missing.isEmpty()) {
+            EXPECT_EQ(code, headless::kDone);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+            EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
+        } else {
+            EXPECT_EQ(code, headless::kWriteError);
+            EXPECT_EQ(errors, QStringList(QString::fromUtf8("Nie zapisano Kowalski Jan [PodatId = "
+                                                            "%1]: zeznanie niekompletne, dane "
+                                                            "podatnika wymieniają %2")
+                                              .arg(kowalski)
+                                              .arg(c.missing)));
+            EXPECT_EQ(lines, QStringList({"Zapisano " + out + "/" + zakPdf + ", stron: 3",
+                                          QString::fromUtf8("Zapisano plików: 1, stron: 3, "
+                                                            "pominięto podatników: 0, nie udało "
+                                                            "się zapisać: 1")}));
+            EXPECT_EQ(FilesIn(out), QStringList({zakPdf}));
+        }
+        for (const QString &sql : c.undo)
+            ASSERT_TRUE(dm->Exec(sql, {kowalski}));
+    }
+}
+
 // A missing taxpayer, a folder that cannot be written, a file that leads to
 // the store, wrong arguments.
 TEST_F(PdfAllCommand, ExitCodesAndTheStoreLeftAlone) {
