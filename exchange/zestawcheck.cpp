@@ -35,7 +35,7 @@ void SuspectLastSet(const TWinIni &ini, const QHash<QString, int> &setOf, FileSe
     if (file.sets.empty() || file.declared <= file.sets.rbegin()->first)
         return;
     const int last = setOf.value(ini.Sections().isEmpty() ? QString() : ini.Sections().back());
-    if (last && !ini.Value(TaxpayerSection(last), kKeyCountKey).size())
+    if (last && ini.Value(TaxpayerSection(last), kKeyCountKey).isEmpty())
         file.sets[last].damage
             << QString::fromUtf8("plik urywa się po nim (Licznik=%1)").arg(file.declared);
 }
