@@ -8,21 +8,21 @@
 
 const std::array<FormRowDef, kFormRowCount> &FormRows() {
     static const std::array<FormRowDef, kFormRowCount> rows = {{
-        {kPitB, 0, "PitBPod", true, "PIT-36|PIT-36L", "PitB", "PitBPod"},
-        {kPitD, 0, "PitDPod", false, "", "PitD", nullptr},
-        {kPit2K, 0, "Pit2K", false, "", "Pit2K", nullptr},
-        {kPitM, 0, "PitMPod", false, "PIT-36", "PitM", nullptr},
-        {kPitO, 0, "PitO", true, "", "PitO", "PitO"},
-        {kPitZ, 0, "PitZPod", false, "", "PitZ", nullptr},
-        {kPitZG, 0, "PitZGPod", true, "", "PitZG", "PitZGPod"},
-        {kNip1, 0, "Nip1Pod", false, "PIT-36|PIT-36L", "NIP1", nullptr},
-        {kNip3, 0, "Nip3Pod", false, "", "Nip3", nullptr},
-        {kPitB, 1, "PitBMal", true, "PIT-36", "PitB", "PitBMal"},
-        {kPitM, 1, "PitMMal", false, "PIT-36", "PitM", nullptr},
-        {kPitZ, 1, "PitZMal", false, "", "PitZ", nullptr},
-        {kPitZG, 1, "PitZGMal", true, "", "PitZG", "PitZGMal"},
-        {kNip1, 1, "Nip1Mal", false, "PIT-36", "NIP1", nullptr},
-        {kNip3, 1, "Nip3Mal", false, "", "Nip3", nullptr},
+        {kPitB, 0, "PitBPod", true, "PitB", "PitBPod"},
+        {kPitD, 0, "PitDPod", false, "PitD", nullptr},
+        {kPit2K, 0, "Pit2K", false, "Pit2K", nullptr},
+        {kPitM, 0, "PitMPod", false, "PitM", nullptr},
+        {kPitO, 0, "PitO", true, "PitO", "PitO"},
+        {kPitZ, 0, "PitZPod", false, "PitZ", nullptr},
+        {kPitZG, 0, "PitZGPod", true, "PitZG", "PitZGPod"},
+        {kNip1, 0, "Nip1Pod", false, "NIP1", nullptr},
+        {kNip3, 0, "Nip3Pod", false, "Nip3", nullptr},
+        {kPitB, 1, "PitBMal", true, "PitB", "PitBMal"},
+        {kPitM, 1, "PitMMal", false, "PitM", nullptr},
+        {kPitZ, 1, "PitZMal", false, "PitZ", nullptr},
+        {kPitZG, 1, "PitZGMal", true, "PitZG", "PitZGMal"},
+        {kNip1, 1, "Nip1Mal", false, "NIP1", nullptr},
+        {kNip3, 1, "Nip3Mal", false, "Nip3", nullptr},
     }};
     return rows;
 }
@@ -90,8 +90,8 @@ std::optional<FormActionsState> ComputeFormActions(TDM &dm, int id) {
         if (def.isCount ? flag < 1 : flag == 0)
             continue;
         dm.OpenTable(def.table);
-        const QString wanted = def.mainReturns;
-        s.edit[r] = wanted.isEmpty() || wanted.split('|').contains(glowny);
+        s.edit[r] = AttachmentAllowedFor(MainReturnIndex(glowny), row.value("Sposob").toInt(),
+                                         def.formCode, def.role);
         s.print[r] = s.edit[r] && HasFormRow(dm, def, id);
     }
     return s;

@@ -32,7 +32,6 @@ struct FormRowDef {
     int role;                // 0 taxpayer, 1 spouse
     const char *flagColumn;  // the Podatnik column that says the form is filed
     bool isCount;            // the column counts attachments (filed when ≥ 1)
-    const char *mainReturns; // "|"-separated main returns the form belongs to; empty: any
     const char *table;       // the form's table
     const char *countColumn; // for numbered attachments: the count that the chooser offers
 };

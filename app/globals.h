@@ -113,6 +113,16 @@ extern const std::array<std::uint16_t, 4> AllowedAttachments;
 inline bool AttachmentAllowed(int mainReturn, int formCode) {
     return mainReturn >= 0 && mainReturn < 4 && (AllowedAttachments[mainReturn] >> formCode) & 1;
 }
+// Whether the main return is filed jointly: PIT-36 or PIT-37 with filing kind 1 or 2.
+inline bool JointReturn(int mainReturn, int sposob) {
+    return (mainReturn == 0 || mainReturn == 2) && (sposob == 1 || sposob == 2);
+}
+// Whether the person (0 taxpayer, 1 spouse) files the form with that main
+// return and filing kind: the spouse only with a joint return.
+inline bool AttachmentAllowedFor(int mainReturn, int sposob, int formCode, int role) {
+    return AttachmentAllowed(mainReturn, formCode) &&
+           (role == 0 || JointReturn(mainReturn, sposob));
+}
 
 // Global settings (their stored values live in the settings file).
 struct GlobalSettings {

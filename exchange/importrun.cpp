@@ -13,26 +13,33 @@ bool TImportRun::Begin() {
 
 bool TImportRun::Taxpayer(const QString &surname, const QString &firstName,
                           const std::function<bool()> &insert) {
+    return TaxpayerOrUndo(surname, firstName, [&] {
+               return insert() ? Outcome::Kept : Outcome::Failed;
+           }) == Outcome::Kept;
+}
+
+TImportRun::Outcome TImportRun::TaxpayerOrUndo(const QString &surname, const QString &firstName,
+                                               const std::function<Outcome()> &insert) {
     if (!transaction_.BeginTaxpayer()) {
         error_ = transaction_.Error();
-        return false;
+        return Outcome::Failed;
     }
-    const bool ok = insert();
-    if (!ok)
+    const Outcome outcome = insert();
+    if (outcome == Outcome::Failed)
         error_ = QString::fromUtf8("Nie udało się wczytać podatnika ") + surname + " " + firstName +
                  ":\n" + dm_.LastError();
-    if (!transaction_.EndTaxpayer(ok)) {
+    if (!transaction_.EndTaxpayer(outcome == Outcome::Kept)) {
         error_ = transaction_.Error();
         offices_.Rollback();
-        return false;
+        return Outcome::Failed;
     }
-    if (!ok) {
+    if (outcome != Outcome::Kept) {
         offices_.Rollback();
-        return false;
+        return outcome;
     }
     offices_.Commit();
     ++count_;
-    return true;
+    return Outcome::Kept;
 }
 
 bool TImportRun::Finish() {

@@ -21,6 +21,11 @@ class TImportRun {
     // and Error() names the taxpayer and gives the engine's message.
     bool Taxpayer(const QString &surname, const QString &firstName,
                   const std::function<bool()> &insert);
+    // The same for an insert that can also find its taxpayer unfit to keep
+    // (Undone): his rows are undone, not counted, and the run goes on.
+    enum class Outcome { Kept, Undone, Failed };
+    Outcome TaxpayerOrUndo(const QString &surname, const QString &firstName,
+                           const std::function<Outcome()> &insert);
     // Commits every kept taxpayer; false (nothing imported) when that fails.
     bool Finish();
 

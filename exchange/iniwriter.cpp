@@ -3,6 +3,8 @@
 #include "app/outputfile.h"
 #include "exchange/cp1250.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kLineFeed = char(0xFE);
@@ -94,6 +96,13 @@ void TIniWriter::Items(const QString &section, const QString &key,
         value += Encode(section, key, OneLine(description), true) + kLineFeed + ToCp1250(amount) +
                  kLineFeed;
     Put(section, key, value);
+}
+
+int TIniWriter::KeyCount(int first) const {
+    int count = 0;
+    for (size_t i = size_t(std::max(first, 0)); i < sections_.size(); ++i)
+        count += int(sections_[i].keys.size());
+    return count;
 }
 
 QByteArray TIniWriter::Bytes() const {

@@ -23,6 +23,11 @@ class TIniWriter {
     void Items(const QString &section, const QString &key,
                const std::vector<std::pair<QString, QString>> &items);
 
+    // The number of sections written so far, and of the keys of the
+    // sections from the one at `first` (in order of writing) on.
+    int SectionCount() const { return int(sections_.size()); }
+    int KeyCount(int first) const;
+
     QByteArray Bytes() const;
     // Writes to a temporary file beside `path` and puts it in place only when
     // it is whole, never onto the store of dataFolder; false with the reason

@@ -47,10 +47,18 @@ bool IsCp1250Text(const QByteArray &bytes) {
     return !IsUtf(bytes);
 }
 
-TWinIni::Status TWinIni::Load(const QString &path) {
+void TWinIni::Clear() {
     sections_.clear();
     keyOrder_.clear();
     order_.clear();
+    problems_.clear();
+    endsInsideLine_ = false;
+    endsInsideName_ = false;
+    lastSection_.clear();
+}
+
+TWinIni::Status TWinIni::Load(const QString &path) {
+    Clear();
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() > kMaxSize || !file.open(QIODevice::ReadOnly))
         return Status::Unreadable;
@@ -58,11 +66,10 @@ TWinIni::Status TWinIni::Load(const QString &path) {
 }
 
 TWinIni::Status TWinIni::Parse(const QByteArray &bytes) {
-    sections_.clear();
-    keyOrder_.clear();
-    order_.clear();
+    Clear();
     if (!IsCp1250Text(bytes))
         return Status::NotText;
+    endsInsideLine_ = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
     std::set<QString> seen;
     QHash<QString, QString> *current = nullptr;
     QStringList *keys = nullptr;
@@ -71,24 +78,40 @@ TWinIni::Status TWinIni::Parse(const QByteArray &bytes) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(';'))
             continue;
+        endsInsideName_ = endsInsideLine_ && line.startsWith('[') && !line.contains(']');
         if (line.startsWith('[')) {
             const qsizetype end = line.indexOf(']');
             const QString name = Fold(line.mid(1, end < 0 ? -1 : end - 1));
             const bool first = seen.insert(name).second;
             current = first ? &sections_[name] : nullptr;
             keys = first ? &keyOrder_[name] : nullptr;
+            lastSection_ = name;
             if (first)
                 order_ << name;
+            else
+                problems_.push_back({name, QString::fromUtf8("powtórzona sekcja")});
+            if (end < 0)
+                problems_.push_back({name, QString::fromUtf8("nagłówek sekcji bez \"]\"")});
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (!current || eq <= 0)
+        const QString key = eq > 0 ? Fold(line.left(eq)) : QString();
+        if (key.isEmpty()) {
+            problems_.push_back(
+                {lastSection_, QString::fromUtf8("wiersz bez klucza \"%1\"").arg(line)});
             continue;
-        const QString key = Fold(line.left(eq));
-        if (!key.isEmpty() && !current->contains(key)) {
-            current->insert(key, Unquoted(line.mid(eq + 1).trimmed()));
-            *keys << key;
         }
+        if (!current) {
+            if (lastSection_.isEmpty())
+                problems_.push_back({{}, QString::fromUtf8("wiersz poza sekcją \"%1\"").arg(line)});
+            continue; // a repeated section's keys: the section is named already
+        }
+        if (current->contains(key)) {
+            problems_.push_back({lastSection_, QString::fromUtf8("powtórzony klucz %1").arg(key)});
+            continue;
+        }
+        current->insert(key, Unquoted(line.mid(eq + 1).trimmed()));
+        *keys << key;
     }
     return Status::Ok;
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // A Windows INI file in Windows-1250, read the way Windows reads it: section
 // and key names without regard to letter case, blanks around names and
@@ -27,11 +28,31 @@ class TWinIni {
     const QStringList &Sections() const { return order_; }
     QStringList Keys(const QString &section) const;
 
+    // What Windows passes over without a word: a repeated section or key, a
+    // line that is neither a section, a key nor a comment. `section` is the
+    // folded name of the section the line is in, empty before the first.
+    struct Problem {
+        QString section;
+        QString text;
+    };
+    const std::vector<Problem> &Problems() const { return problems_; }
+    // Whether the last line has no line end (the file may have been cut),
+    // and the folded name of the section it is in.
+    bool EndsInsideLine() const { return endsInsideLine_; }
+    // Whether that line is a section's name without its "]".
+    bool EndsInsideSectionName() const { return endsInsideName_; }
+    QString LastSection() const { return lastSection_; }
+
   private:
     static QString Fold(const QString &name) { return name.trimmed().toCaseFolded(); }
+    void Clear();
     QHash<QString, QHash<QString, QString>> sections_;
     QHash<QString, QStringList> keyOrder_;
     QStringList order_;
+    std::vector<Problem> problems_;
+    bool endsInsideLine_ = false;
+    bool endsInsideName_ = false;
+    QString lastSection_;
 };
 
 // Whether the bytes can be Windows-1250 text: no NUL or other control bytes

@@ -88,7 +88,8 @@ int ExportCommand(const QString &dataFolder, const QStringList &args, QString *o
     *out = QString::fromUtf8("Liczba zapisanych zestawów: %1\nLiczba pominiętych: %2")
                .arg(e.Count())
                .arg(e.Skipped().size());
-    return e.Skipped().isEmpty() ? headless::kDone : headless::kNotFound;
+    return e.Skipped().isEmpty() && e.NoMainReturn().isEmpty() ? headless::kDone
+                                                               : headless::kNotFound;
 }
 
 int ImportCommand(const QString &dataFolder, const QStringList &args, QString *out,
@@ -113,6 +114,9 @@ int ImportCommand(const QString &dataFolder, const QStringList &args, QString *o
     case TZestawImport::Status::Failed:
         *out = import.Report();
         return headless::kStoreError;
+    case TZestawImport::Status::Incomplete: // the damaged data sets are named on stderr
+        *out = import.Report();
+        return headless::kReadError;
     case TZestawImport::Status::Done:
         break;
     }

@@ -102,20 +102,16 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
         return false;
     }
     ini_.Text(kCounterSection, kCounterKey, QString::number(n)); // [Zestawy] comes first
-    const int sposob = p.value("Sposob").toInt();
-    const bool joint = sposob == 1 || sposob == 2;
+    const int first = ini_.SectionCount();
     const QString s = TaxpayerSection(n);
-    ini_.Text(s, "Glowny", glowny);
-    if (sposob >= 1 && sposob <= 3)
-        ini_.Text(s, "Sposob_opod", QString::number(sposob));
-    for (const char *key : {"NIP", "Nazwisko", "Imie"})
-        ini_.Text(s, key, p.value(key).toString());
-    ini_.Text(s, "DataUr", DateText(QDate::fromString(p.value("DataUr").toString(), Qt::ISODate)));
-    for (const char *key : ExtraPersonKeys())
-        ini_.Text(s, key, p.value(key).toString());
-    for (const char *key : AddressKeys())
-        ini_.Text(s, key, p.value(key).toString());
-    ini_.Text(s, "Urzad", dm_.TaxOfficeName(p.value("UrzadId").toInt()));
+    ini_.Text(s, kKeyCountKey, "0"); // first; its value once the data set is written
+    const int sposob = p.value("Sposob").toInt();
+    const schema::Table *mainTable = schema::Find(MainTable(glowny));
+    const StoredRow mainRow = ReadRecord(mainTable->name, "PodatId=?", {podatId});
+    // the spouse of a joint return is written where the other installations read it
+    const bool spouseInMain =
+        !mainRow.values.isEmpty() && JointReturn(MainReturnCode(glowny), sposob);
+    WriteIdentity(s, p, glowny, sposob, !spouseInMain);
     Counts counts;
     for (const CountKey &k : CountKeys())
         counts[k.column] = std::clamp(p.value(k.column).toInt(), 0, 99);
@@ -133,10 +129,11 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
         return it == items.end() ? ItemsByPosition() : it->second;
     };
     const QString main = MainSection(n, glowny);
-    const schema::Table *mainTable = schema::Find(MainTable(glowny));
-    WriteRow(ini_, main, *mainTable, ReadRecord(mainTable->name, "PodatId=?", {podatId}),
-             Zeros::Kept);
-    if (joint && (glowny == "PIT-36" || glowny == "PIT-37"))
+    if (mainRow.values.isEmpty())
+        noMainReturn_ << name;
+    else
+        WriteForm(main, *mainTable, mainRow);
+    if (spouseInMain)
         for (const CountKey &k : SpouseKeys())
             ini_.Text(main, k.key,
                       k.column == QLatin1String("MDataUr")
@@ -165,8 +162,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                     values << nrZal;
                 }
                 const QString section = AttachmentSection(n, a, role, nrZal);
-                WriteRow(ini_, section, *schema::Find(a.table), ReadRecord(a.table, where, values),
-                         Zeros::Kept);
+                WriteForm(section, *schema::Find(a.table), ReadRecord(a.table, where, values));
                 WriteItems(ini_, section, itemsOf(FormSymbols[a.formCode], role, nrZal));
                 if (a.formCode == kPitZG)
                     WriteForeignIncome(section, podatId, role, nrZal);
@@ -178,7 +174,48 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                     ReadRecord("OdlRehab", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
                 !r.values.isEmpty())
                 WriteRow(ini_, RehabSection(n, role), *schema::Find("OdlRehab"), r, Zeros::Kept);
+    ini_.Text(s, kKeyCountKey, QString::number(ini_.KeyCount(first) - 1));
     return true;
+}
+
+void TZestawExport::WriteIdentity(const QString &s, const QVariantHash &p, const QString &glowny,
+                                  int sposob, bool withSpouse) {
+    const auto date = [&](const char *column) {
+        return DateText(QDate::fromString(p.value(column).toString(), Qt::ISODate));
+    };
+    ini_.Text(s, "Glowny", glowny);
+    if (sposob >= 1 && sposob <= 3)
+        ini_.Text(s, "Sposob_opod", QString::number(sposob));
+    for (const char *key : {"NIP", "Nazwisko", "Imie"})
+        ini_.Text(s, key, p.value(key).toString());
+    ini_.Text(s, "DataUr", date("DataUr"));
+    for (const char *key : ExtraPersonKeys())
+        ini_.Text(s, key, p.value(key).toString());
+    for (const char *key : AddressKeys())
+        ini_.Text(s, key, p.value(key).toString());
+    if (withSpouse) // the other installations read the spouse only from a joint return
+        for (const CountKey &k : SpouseKeys())
+            ini_.Text(s, k.column,
+                      k.column == QLatin1String("MDataUr") ? date(k.column)
+                                                           : p.value(k.column).toString());
+    const StoredRow office = ReadRecord("Urzedy", "UrzadId=?", {p.value("UrzadId").toInt()});
+    for (qsizetype i = 0; i < office.columns.size(); ++i) {
+        if (office.columns[i] == "Nazwa")
+            ini_.Text(s, "Urzad", office.values[i].toString());
+        for (const CountKey &k : OfficeKeys())
+            if (office.columns[i] == k.column)
+                ini_.Text(s, k.key, office.values[i].toString());
+    }
+}
+
+// A form's row, or for a form counted but never saved a section that says so:
+// the section is there for every form the data set counts.
+void TZestawExport::WriteForm(const QString &section, const schema::Table &table,
+                              const StoredRow &row) {
+    const int before = ini_.KeyCount(0);
+    WriteRow(ini_, section, table, row, Zeros::Kept);
+    if (ini_.KeyCount(0) == before)
+        ini_.Text(section, kEmptyKey, row.values.isEmpty() ? "1" : "0");
 }
 
 // The foreign revenue and costs behind a PIT/ZG, one section per position.
@@ -215,6 +252,9 @@ QString ExportWarning(const TZestawExport &e) {
     QStringList parts;
     if (!e.Skipped().isEmpty())
         parts << QString::fromUtf8("Pominięto zestawy:\n") + e.Skipped().join("\n");
+    if (!e.NoMainReturn().isEmpty())
+        parts << QString::fromUtf8("Zapisano bez zeznania, którego nie zapisano w programie:\n") +
+                     e.NoMainReturn().join("\n");
     if (!e.Lossy().isEmpty())
         parts << QString::fromUtf8("Znaków spoza strony kodowej Windows-1250 nie da się zapisać "
                                    "w pliku zestawów; zapisano zamiast nich \"?\":\n") +

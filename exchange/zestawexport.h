@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 #include <memory>
 
 class QSqlQuery;
@@ -24,6 +25,8 @@ class TZestawExport {
 
     int Count() const { return count_; }
     const QStringList &Skipped() const { return skipped_; }
+    // Taxpayers written without a main return: none is saved.
+    const QStringList &NoMainReturn() const { return noMainReturn_; }
     // Characters that could not be written as they are (see TIniWriter::Lossy).
     const QStringList &Lossy() const { return ini_.Lossy(); }
     QString Error() const { return error_; }
@@ -31,6 +34,10 @@ class TZestawExport {
 
   private:
     bool WriteTaxpayer(int n, int podatId);
+    void WriteIdentity(const QString &section, const QVariantHash &p, const QString &glowny,
+                       int sposob, bool withSpouse);
+    void WriteForm(const QString &section, const schema::Table &table,
+                   const zestaw::StoredRow &row);
     // The first row of the statement, prepared once for the whole export.
     zestaw::StoredRow ReadRecord(const QString &table, const QString &where,
                                  const QVariantList &values);
@@ -41,6 +48,7 @@ class TZestawExport {
     TIniWriter ini_;
     int count_ = 0;
     QStringList skipped_;
+    QStringList noMainReturn_;
     QString error_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
     QHash<QString, QStringList> columns_; // of each prepared SELECT *

@@ -3,27 +3,26 @@
 #include "app/dm.h"
 #include "app/globals.h"
 #include "exchange/storerows.h"
-
 #include "exchange/zestawrows.h"
 #include "exchange/zestawvalues.h"
 #include "forms/kwoty/itemized.h"
-#include <QSqlError>
+#include "taxpayers/numweryf.h"
 
 #include <QFileInfo>
+#include <QSqlError>
 #include <algorithm>
 
 using namespace zestaw;
 
 namespace {
 
-constexpr int kMaxCount = 99;
 constexpr int kMaxPosition = 999;
 
 int CodeOf(const QString &symbol) {
     return int(std::find(FormSymbols.begin(), FormSymbols.end(), symbol) - FormSymbols.begin());
 }
 
-QString Spouse(int role) {
+QString Person(int role) {
     return RoleLetters[role == 1 ? 1 : 0];
 }
 
@@ -42,40 +41,40 @@ TZestawImport::Status TZestawImport::Run(const QString &path) {
                      : QString::fromUtf8("Nie udało się odczytać pliku %1.").arg(path);
         return Status::Unreadable;
     }
-    std::vector<int> numbers;
-    for (const QString &section : ini_.Sections())
-        if (const int n = TaxpayerNumber(section))
-            numbers.push_back(n);
-    std::sort(numbers.begin(), numbers.end());
-    total_ = int(numbers.size());
-    const QString licznik = Text(kCounterSection, kCounterKey);
-    if (ParseInteger(licznik) != std::optional<qint64>(total_))
-        warnings_ << QString::fromUtf8("[%1] %2=%3, a plik zawiera zestawów: %4")
-                         .arg(kCounterSection, kCounterKey, licznik)
-                         .arg(total_);
+    FileSets file = GroupSets(ini_);
+    if (file.declared < 0) {
+        error_ = QString::fromUtf8("Plik %1 nie jest plikiem zestawów: brak liczby zestawów "
+                                   "([%2] %3).")
+                     .arg(path, kCounterSection, kCounterKey);
+        return Status::Unreadable;
+    }
+    warnings_ << file.notes;
+    total_ = std::max<qint64>(file.declared, file.sets.empty() ? 0 : file.sets.rbegin()->first);
+    damaged_ = file.missing;
     if (!run_.Begin()) {
         error_ = run_.Error();
         return Status::Failed;
     }
     bool ok = true;
-    for (int n : numbers) {
+    for (auto &[n, set] : file.sets) {
+        const SetHeader h = CheckSet(ini_, n, set, &warnings_);
         const QString s = TaxpayerSection(n);
         const QString surname = Text(s, "Nazwisko"), firstName = Text(s, "Imie");
-        const QString mainReturn = MainReturn(Text(s, "Glowny"));
-        if (surname.isEmpty() || mainReturn.isEmpty()) {
-            ++invalid_;
-            warnings_ << QString::fromUtf8("[%1] pominięty: %2")
-                             .arg(s, surname.isEmpty() ? "brak nazwiska"
-                                                       : "nieznany formularz podstawowy \"" +
-                                                             Text(s, "Glowny") + "\"");
+        if (h.mainReturn.isEmpty()) {
+            Skip(n, set.damage);
             continue;
         }
-        if (InRegister(surname, firstName, mainReturn)) {
+        if (set.damage.isEmpty() && InRegister(surname, firstName, h.mainReturn)) {
             ++duplicates_;
             continue;
         }
         sqlError_.clear();
-        if (!run_.Taxpayer(surname, firstName, [&] { return ImportSet(n, mainReturn); })) {
+        damage_ = set.damage; // a damaged data set is read all the same to name every fault
+        const Outcome outcome =
+            run_.TaxpayerOrUndo(surname, firstName, [&] { return ImportSet(n, h); });
+        if (outcome == Outcome::Undone) {
+            Skip(n, damage_);
+        } else if (outcome == Outcome::Failed) {
             error_ = QString::fromUtf8("Zestaw %1, %2\n").arg(n).arg(where_) +
                      (sqlError_.isEmpty() ? run_.Error()
                                           : QString::fromUtf8("Nie udało się wczytać podatnika ") +
@@ -88,7 +87,15 @@ TZestawImport::Status TZestawImport::Run(const QString &path) {
         error_ = run_.Error();
         return Status::Failed;
     }
-    return ok ? Status::Done : Status::Failed;
+    if (!ok)
+        return Status::Failed;
+    return damaged_ ? Status::Incomplete : Status::Done;
+}
+
+void TZestawImport::Skip(int n, const QStringList &reasons) {
+    ++damaged_;
+    warnings_
+        << QString::fromUtf8("Zestaw %1 pominięty jako błędny: %2").arg(n).arg(reasons.join("; "));
 }
 
 QString TZestawImport::Report() const {
@@ -101,9 +108,9 @@ QString TZestawImport::Report() const {
                                   "w kartotece, \n") +
                 QString::fromUtf8("tzn. dla których nie powtarza się: imię, nazwisko, pit "
                                   "podstawowy.");
-    if (invalid_ > 0)
+    if (damaged_ > 0)
         text += QString::fromUtf8("\n\nLiczba pominiętych błędnych zestawów: ") +
-                QString::number(invalid_);
+                QString::number(damaged_);
     return text;
 }
 
@@ -138,15 +145,11 @@ bool TZestawImport::Exec(const QString &sql, const QVariantList &values) {
 }
 
 int TZestawImport::Insert(const QString &table, const RowValues &values) {
-    const schema::Table *t = schema::Find(table);
     QStringList names;
     QVariantList bound;
     for (const auto &[column, value] : values) {
-        const schema::Column *c = ColumnByName(*t, column);
         names << column;
-        bound << (c && c->type == schema::ColType::Text && value.typeId() == QMetaType::QString
-                      ? QVariant(value.toString().left(c->length))
-                      : value);
+        bound << value;
     }
     if (!Exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(", "), QStringList(names.size(), "?").join(", ")),
@@ -160,108 +163,143 @@ QString TZestawImport::Text(const QString &section, const QString &key) const {
     return ini_.Value(section, key);
 }
 
+QVariant TZestawImport::ColumnText(const QString &section, const QString &key, const char *table,
+                                   const QString &column) {
+    const QString text = Text(section, key);
+    const schema::Column *c = ColumnByName(*schema::Find(table), column);
+    if (c && c->length > 0 && text.size() > c->length)
+        damage_
+            << QString::fromUtf8("[%1] %2: dłuższy niż %3 znaków").arg(section, key).arg(c->length);
+    return TextValue(text);
+}
+
 QVariant TZestawImport::Date(const QString &section, const QString &key) {
     const QString text = Text(section, key);
     if (text.isEmpty())
         return {};
     if (const auto d = ParseDate(text))
         return DateValue(*d);
-    warnings_ << UnreadableValue(section, key, text);
+    damage_ << UnreadableValue(section, key, text);
     return {};
 }
 
-int TZestawImport::Count(const QString &section, const QString &key) {
-    const QString text = Text(section, key);
-    if (text.isEmpty())
+// The spouse: in the taxpayer section under the columns' names, and for
+// PIT-36 and PIT-37 in the main section as positions (where the other
+// installations write the spouse of a joint return). Both must agree.
+void TZestawImport::AddSpouse(int n, const QString &mainReturn, RowValues *t) {
+    const QString s = TaxpayerSection(n), main = MainSection(n, mainReturn);
+    const bool inMain = mainReturn == "PIT-36" || mainReturn == "PIT-37";
+    for (const CountKey &k : SpouseKeys()) {
+        const bool date = k.column == QLatin1String("MDataUr");
+        const QString own = Text(s, k.column), positional = inMain ? Text(main, k.key) : QString();
+        if (!own.isEmpty() && !positional.isEmpty() && own != positional)
+            damage_ << QString::fromUtf8("[%1] %2=%3, a [%4] %5=%6")
+                           .arg(s, k.column, own, main, k.key, positional);
+        const bool fromMain = own.isEmpty() && !positional.isEmpty();
+        const QString section = fromMain ? main : s, key = fromMain ? k.key : k.column;
+        t->emplace_back(k.column,
+                        date ? Date(section, key) : ColumnText(section, key, "Podatnik", k.column));
+    }
+}
+
+// The office of the data set: the register's of that name, or a new one
+// with the lines and the account the file gives.
+int TZestawImport::Office(const QString &s) {
+    const QString name = Text(s, "Urzad");
+    QStringList other;
+    for (const CountKey &k : OfficeKeys())
+        other << ColumnText(s, k.key, "Urzedy", k.column).toString();
+    ColumnText(s, "Urzad", "Urzedy", "Nazwa");
+    if (!other[2].isEmpty() && !IsValidAccount(other[2]))
+        damage_
+            << QString::fromUtf8("[%1] UrzadKonto: błędny numer rachunku \"%2\"").arg(s, other[2]);
+    if (name.isEmpty()) {
+        if (!other.join("").isEmpty())
+            damage_ << QString::fromUtf8("[%1]: rachunek lub nazwa urzędu bez Urzad").arg(s);
         return 0;
-    const auto v = ParseInteger(text);
-    if (!v || *v < 0 || *v > kMaxCount)
-        warnings_ << QString::fromUtf8("[%1] %2: liczba \"%3\" spoza zakresu 0-99")
-                         .arg(section, key, text);
-    return v ? int(std::clamp<qint64>(*v, 0, kMaxCount)) : 0;
+    }
+    where_ = "[" + s + "] Urzad";
+    if (const int id = run_.Offices().Find(name))
+        return id;
+    return run_.Offices().Add(name, other[0], other[1], other[2]);
+}
+
+int TZestawImport::InsertTaxpayer(int n, const SetHeader &h) {
+    const QString s = TaxpayerSection(n);
+    RowValues t = {{"Glowny", h.mainReturn}, {"Sposob", h.sposob}};
+    for (const char *key : {"NIP", "Nazwisko", "Imie"})
+        t.emplace_back(key, ColumnText(s, key, "Podatnik", key));
+    t.emplace_back("DataUr", Date(s, "DataUr"));
+    for (const char *key : ExtraPersonKeys())
+        t.emplace_back(key, ColumnText(s, key, "Podatnik", key));
+    for (const char *key : AddressKeys())
+        t.emplace_back(key, ColumnText(s, key, "Podatnik", key));
+    for (const CountKey &k : CountKeys())
+        t.emplace_back(k.column, h.counts.value(k.column));
+    AddSpouse(n, h.mainReturn, &t);
+    const int office = Office(s);
+    if (!office && !Text(s, "Urzad").isEmpty())
+        return 0;
+    if (office)
+        t.emplace_back("UrzadId", office);
+    where_ = "[" + s + "]";
+    return std::max(Insert("Podatnik", t), 0);
+}
+
+// A form's row from its section. Nothing when the section is missing or
+// says the form was never saved; the data sets of the other installations
+// carry PIT/M's itemized amounts alone, and their row is made for them.
+bool TZestawImport::InsertForm(const QString &section, const QString &table, const RowValues &key,
+                               const QStringList &others) {
+    const bool items = !written_ && ini_.HasSection(KwotySection(section));
+    if ((!ini_.HasSection(section) && !items) || Text(section, kEmptyKey) == "1")
+        return true;
+    return InsertRow(section, table, key, others);
 }
 
 bool TZestawImport::InsertRow(const QString &section, const QString &table, RowValues values,
                               const QStringList &others) {
-    const RowValues read = ReadRow(ini_, section, *schema::Find(table), &warnings_, others);
+    const RowValues read =
+        ReadRow(ini_, section, *schema::Find(table), &damage_, others + QStringList{kEmptyKey});
     values.insert(values.end(), read.begin(), read.end());
     where_ = "[" + section + "]";
     return Insert(table, values) != 0;
 }
 
-int TZestawImport::InsertTaxpayer(int n, const QString &mainReturn, Counts *counts) {
-    const QString s = TaxpayerSection(n);
-    RowValues t = {{"Glowny", mainReturn}};
-    const int sposob = Text(s, "Sposob_opod").toInt();
-    t.emplace_back("Sposob", sposob >= 1 && sposob <= 3 ? sposob : 0);
-    for (const char *key : {"NIP", "Nazwisko", "Imie"})
-        t.emplace_back(key, TextValue(Text(s, key)));
-    t.emplace_back("DataUr", Date(s, "DataUr"));
-    for (const char *key : ExtraPersonKeys())
-        t.emplace_back(key, TextValue(Text(s, key)));
-    for (const char *key : AddressKeys())
-        t.emplace_back(key, TextValue(Text(s, key)));
-    for (const CountKey &k : CountKeys())
-        (*counts)[k.column] = Count(s, k.key);
-    LimitCounts(mainReturn, sposob, *counts);
-    for (const CountKey &k : CountKeys()) {
-        const bool number = QString(k.column).startsWith("PitB") || k.column == QString("PitO") ||
-                            QString(k.column).startsWith("PitZG");
-        t.emplace_back(k.column,
-                       number ? counts->value(k.column) : int(counts->value(k.column) > 0));
-    }
-    const bool joint = sposob == 1 || sposob == 2;
-    if (joint && (mainReturn == "PIT-36" || mainReturn == "PIT-37")) {
-        const QString main = MainSection(n, mainReturn);
-        for (const CountKey &k : SpouseKeys())
-            t.emplace_back(k.column, k.column == QString("MDataUr") ? Date(main, k.key)
-                                                                    : TextValue(Text(main, k.key)));
-    }
-    where_ = "[" + s + "] Urzad";
-    if (const QString office = Text(s, "Urzad"); !office.isEmpty()) {
-        int id = run_.Offices().Find(office);
-        if (!id && !(id = run_.Offices().Add(office)))
-            return 0;
-        t.emplace_back("UrzadId", id);
-    }
-    where_ = "[" + s + "]";
-    return std::max(Insert("Podatnik", t), 0);
-}
-
-bool TZestawImport::ImportSet(int n, const QString &mainReturn) {
-    Counts counts;
-    podatId_ = InsertTaxpayer(n, mainReturn, &counts);
+TImportRun::Outcome TZestawImport::ImportSet(int n, const SetHeader &h) {
+    written_ = h.written;
+    podatId_ = InsertTaxpayer(n, h);
     if (!podatId_)
-        return false;
-    const QString main = MainSection(n, mainReturn);
-    const QString table = MainTable(mainReturn);
+        return Outcome::Failed;
+    const QString main = MainSection(n, h.mainReturn);
+    const QString table = MainTable(h.mainReturn);
     QStringList spouseKeys;
     for (const CountKey &k : SpouseKeys())
         spouseKeys << k.key;
-    if (!InsertRow(main, table, {{"PodatId", podatId_}}, spouseKeys) ||
-        !InsertItems(main, CodeOf(mainReturn), 0, 1, table, "PodatId=?", {podatId_}))
-        return false;
-    if (HasLossSections(mainReturn))
+    if (!InsertForm(main, table, {{"PodatId", podatId_}}, spouseKeys) ||
+        !InsertItems(main, CodeOf(h.mainReturn), 0, 1, table, "PodatId=?", {podatId_}))
+        return Outcome::Failed;
+    if (HasLossSections(h.mainReturn))
         for (int role : {0, 1})
             if (ini_.HasSection(LossSection(n, role)) &&
                 !InsertRow(LossSection(n, role), "Utrata",
-                           {{"PodatId", podatId_}, {"Rodz", Spouse(role)}}))
-                return false;
-    return InsertAttachments(n, counts);
+                           {{"PodatId", podatId_}, {"Rodz", Person(role)}}))
+                return Outcome::Failed;
+    if (!InsertAttachments(n, h))
+        return Outcome::Failed;
+    return damage_.isEmpty() ? Outcome::Kept : Outcome::Undone;
 }
 
-bool TZestawImport::InsertAttachments(int n, const Counts &counts) {
+bool TZestawImport::InsertAttachments(int n, const SetHeader &h) {
     for (const Attachment &a : Attachments())
         for (int role = 0; role < (a.perPerson ? 2 : 1); ++role) {
-            const int count = counts.value(a.counts[role]);
+            const int count = h.counts.value(a.counts[role]);
             for (int nrZal = 1; nrZal <= (a.numbered ? count : std::min(count, 1)); ++nrZal) {
                 const QString section = AttachmentSection(n, a, role, nrZal);
-                if (!ini_.HasSection(section) && !ini_.HasSection(KwotySection(section)))
-                    continue;
                 RowValues key = {{"PodatId", podatId_}};
                 QString where = "PodatId=?";
                 if (a.perPerson) {
-                    key.emplace_back("Rodz", Spouse(role));
+                    key.emplace_back("Rodz", Person(role));
                     where += " AND Rodz=?";
                 }
                 if (a.numbered) {
@@ -271,17 +309,17 @@ bool TZestawImport::InsertAttachments(int n, const Counts &counts) {
                 QVariantList keyValues;
                 for (const auto &[column, value] : key)
                     keyValues << value;
-                if (!InsertRow(section, a.table, key) ||
+                if (!InsertForm(section, a.table, key) ||
                     !InsertItems(section, a.formCode, role, nrZal, a.table, where, keyValues) ||
                     (a.formCode == kPitZG && !InsertForeignIncome(section, role, nrZal)))
                     return false;
             }
         }
-    if (counts.value("PitO") > 0)
+    if (h.counts.value("PitO") > 0)
         for (int role : {0, 1})
             if (ini_.HasSection(RehabSection(n, role)) &&
                 !InsertRow(RehabSection(n, role), "OdlRehab",
-                           {{"PodatId", podatId_}, {"Rodz", Spouse(role)}}))
+                           {{"PodatId", podatId_}, {"Rodz", Person(role)}}))
                 return false;
     return true;
 }
@@ -289,57 +327,61 @@ bool TZestawImport::InsertAttachments(int n, const Counts &counts) {
 // The foreign revenue and costs behind a PIT/ZG: a section per position number.
 bool TZestawImport::InsertForeignIncome(const QString &pitZG, int role, int nrZal) {
     const QString prefix = ForeignIncomeSection(pitZG, 0).chopped(1);
-    QSet<int> seen;
     for (const QString &section : ini_.Sections()) {
         if (!section.startsWith(prefix, Qt::CaseInsensitive))
             continue;
         bool numeric = false;
         const int pole = section.mid(prefix.size()).toInt(&numeric);
-        if (!numeric || pole < 1 || pole > kMaxPosition || seen.contains(pole)) {
-            warnings_
-                << QString::fromUtf8("[%1]: nie jest numerem pozycji, pominięta").arg(section);
+        if (!numeric || pole < 1 || pole > kMaxPosition) {
+            damage_ << QString::fromUtf8("[%1]: nie jest numerem pozycji").arg(section);
             continue;
         }
-        seen.insert(pole);
         if (!InsertRow(
                 section, "Zagranica",
-                {{"PodatId", podatId_}, {"Rodz", Spouse(role)}, {"NrZal", nrZal}, {"Pole", pole}}))
+                {{"PodatId", podatId_}, {"Rodz", Person(role)}, {"NrZal", nrZal}, {"Pole", pole}}))
             return false;
     }
     return true;
 }
 
+// The items of a form's positions. A position whose value the section gives
+// keeps it; the other installations give none, and it takes what its list
+// hands back: the total, or a share of it.
 bool TZestawImport::InsertItems(const QString &formSection, int formCode, int role, int nrZal,
                                 const QString &table, const QString &where,
                                 const QVariantList &key) {
     const QString section = KwotySection(formSection);
     const auto &columns = ColumnsByKey(*schema::Find(table));
+    const QStringList given = ini_.Keys(formSection);
     for (const QString &name : ini_.Keys(section)) {
         bool numeric = false;
         const int pole = name.toInt(&numeric);
         const schema::Column *column = columns.value("p" + QString::number(pole));
         if (!numeric || pole < 1 || pole > kMaxPosition || !column ||
-            column->type != schema::ColType::Money) {
-            warnings_ << QString::fromUtf8("[%1] %2: nie jest numerem pozycji z kwotą, pominięty")
-                             .arg(section, name);
+            column->type != schema::ColType::Money || QString::number(pole) != name) {
+            damage_ << QString::fromUtf8("[%1] %2: nie jest numerem pozycji z kwotą")
+                           .arg(section, name);
             continue;
         }
         QStringList parts = ini_.Value(section, name).split(QChar(0x0163));
-        if (!parts.isEmpty() && parts.back().trimmed().isEmpty())
-            parts.removeLast();
-        if (parts.size() % 2)
-            warnings_ << QString::fromUtf8("[%1] %2: pozycja bez kwoty \"%3\", pominięta")
-                             .arg(section, name, parts.takeLast());
+        if (parts.size() < 2 || !parts.back().trimmed().isEmpty() || parts.size() % 2 == 0) {
+            damage_ << QString::fromUtf8("[%1] %2: opis bez kwoty").arg(section, name);
+            continue;
+        }
+        parts.removeLast();
         where_ = "[" + section + "] " + name;
-        Money total;
         for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
             const auto amount = ParseAmount(parts[i + 1]);
             if (!amount && !parts[i + 1].trimmed().isEmpty())
-                warnings_ << UnreadableValue(section, name, parts[i + 1]);
-            total = total + amount.value_or(Money());
+                damage_ << UnreadableValue(section, name, parts[i + 1]);
+            if (const int max = ColumnByName(*schema::Find("Kwoty"), "Opis")->length;
+                parts[i].size() > max)
+                damage_ << QString::fromUtf8("[%1] %2: opis dłuższy niż %3 znaków")
+                               .arg(section, name)
+                               .arg(max);
             if (!Insert("Kwoty",
                         {{"PodatId", podatId_},
-                         {"Rodz", Spouse(role)},
+                         {"Rodz", Person(role)},
                          {"Pit", FormSymbols[formCode]},
                          {"NrZal", nrZal},
                          {"Pole", pole},
@@ -347,15 +389,13 @@ bool TZestawImport::InsertItems(const QString &formSection, int formCode, int ro
                          {"Kwota", amount ? QVariant(qlonglong(amount->Raw())) : QVariant()}}))
                 return false;
         }
-        // the position takes what its list hands back: the total, or a share of it
+        if (written_ || given.contains("p" + name))
+            continue;
         TItemizedList list(dm_, {podatId_, formCode, nrZal, role, pole});
-        if (list.Percentage() != Money::Zloty(100)) {
-            if (!list.Open())
-                return false;
-            total = list.ItemizedDeduction();
-        }
+        if (!list.Open())
+            return false;
         if (!Exec(QString("UPDATE %1 SET %2=? WHERE %3").arg(table, column->name, where),
-                  QVariantList{qlonglong(total.Raw())} + key))
+                  QVariantList{qlonglong(list.ItemizedDeduction().Raw())} + key))
             return false;
     }
     return true;

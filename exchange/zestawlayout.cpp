@@ -8,6 +8,8 @@ namespace zestaw {
 
 const char *const kCounterSection = "Zestawy";
 const char *const kCounterKey = "Licznik";
+const char *const kKeyCountKey = "LiczbaKluczy";
+const char *const kEmptyKey = "Pusty";
 
 namespace {
 
@@ -90,24 +92,23 @@ QString AttachmentSection(int n, const Attachment &a, int role, int nrZal) {
     return s;
 }
 
-void LimitCounts(const QString &mainReturn, int sposob, Counts &counts) {
-    const bool joint = sposob == 1 || sposob == 2;
-    QStringList zero;
-    if (mainReturn == "PIT-36" && !joint)
-        zero = {"PitBMal", "PitMMal", "Nip1Mal", "Nip3Mal"};
-    else if (mainReturn == "PIT-36L")
-        zero = {"PitBMal", "PitDPod", "Pit2K",   "PitO",   "PitMPod",
-                "PitMMal", "PitZMal", "Nip1Mal", "Nip3Mal"};
-    else if (mainReturn == "PIT-37")
-        zero = {"PitBPod", "PitBMal", "PitMPod", "PitMMal",
-                "PitZPod", "PitZMal", "Nip1Pod", "Nip1Mal"};
-    else if (mainReturn == "PIT-38")
-        zero = {"PitBPod", "PitBMal", "PitDPod", "Pit2K",   "PitMPod", "PitMMal",
-                "PitO",    "PitZPod", "PitZMal", "Nip1Pod", "Nip1Mal", "Nip3Mal"};
-    if (mainReturn == "PIT-37" && !joint)
-        zero << "Nip3Mal";
-    for (const QString &c : zero)
-        counts[c] = 0;
+int MainReturnCode(const QString &mainReturn) {
+    for (int i = 0; i < 4; ++i)
+        if (mainReturn == QLatin1String(kMainReturns[i][0]))
+            return i;
+    return -1;
+}
+
+QStringList LimitCounts(const QString &mainReturn, int sposob, Counts &counts) {
+    QStringList cleared;
+    for (const Attachment &a : Attachments())
+        for (int role = 0; role < (a.perPerson ? 2 : 1); ++role)
+            if (!AttachmentAllowedFor(MainReturnCode(mainReturn), sposob, a.formCode, role) &&
+                counts.value(a.counts[role]) != 0) {
+                counts[a.counts[role]] = 0;
+                cleared << a.counts[role];
+            }
+    return cleared;
 }
 
 const std::vector<CountKey> &CountKeys() {
@@ -133,6 +134,17 @@ const std::vector<const char *> &ExtraPersonKeys() {
 const std::vector<const char *> &AddressKeys() {
     static const std::vector<const char *> keys = {
         "Wojew", "Powiat", "Gmina", "Ulica", "Posesja", "Lokal", "Miasto", "KodPoczt", "Poczta"};
+    return keys;
+}
+
+const std::vector<CountKey> &OfficeKeys() {
+    static const std::vector<CountKey> keys = {
+        {"UrzadNazwaA", "NazwaA"}, {"UrzadNazwaB", "NazwaB"}, {"UrzadKonto", "Konto"}};
+    return keys;
+}
+
+const QStringList &OtherTaxpayerKeys() {
+    static const QStringList keys = {kKeyCountKey, "PodatId", "LiczbaPitXPod", "LiczbaPitXMal"};
     return keys;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The layout of the data-set files: section names, the keys of the taxpayer
@@ -12,6 +13,12 @@ namespace zestaw {
 
 extern const char *const kCounterSection; // "Zestawy"
 extern const char *const kCounterKey;     // "Licznik"
+// The first key of a data set's taxpayer section as this program writes it:
+// the number of keys of the data set's sections besides itself, so that a
+// data set cut short or changed in its layout is known.
+extern const char *const kKeyCountKey; // "LiczbaKluczy"
+// The only key of the section of an attachment counted but never saved.
+extern const char *const kEmptyKey; // "Pusty"
 
 // The four main returns; the canonical spelling of one in any letter case,
 // empty when the text names none.
@@ -50,8 +57,11 @@ QString AttachmentSection(int n, const Attachment &a, int role, int nrZal);
 
 // The counts of attachments by Podatnik column, limited to 0 to 99.
 using Counts = QHash<QString, int>;
-// Sets to 0 the counts that the main return and the filing method rule out.
-void LimitCounts(const QString &mainReturn, int sposob, Counts &counts);
+// Sets to 0 the counts of the attachments that the main return and the
+// filing method rule out (as the taxpayer window does); the columns cleared.
+QStringList LimitCounts(const QString &mainReturn, int sposob, Counts &counts);
+// 0 PIT-36, 1 PIT-36L, 2 PIT-37, 3 PIT-38; -1 for another text.
+int MainReturnCode(const QString &mainReturn);
 
 // The taxpayer section's keys that count attachments, and their columns.
 struct CountKey {
@@ -61,9 +71,15 @@ struct CountKey {
 const std::vector<CountKey> &CountKeys();
 // The address keys of the taxpayer section, each also its Podatnik column.
 const std::vector<const char *> &AddressKeys();
+// Keys of the taxpayer section that name no stored column, read or passed
+// over: the key count, and "PodatId" and "LiczbaPitX…" of the format.
+const QStringList &OtherTaxpayerKeys();
 // The spouse's identity in the main section of a joint PIT-36 or PIT-37:
 // key and Podatnik column (p2 MNIP, p22 MNazwisko, … p34 MPoczta).
 const std::vector<CountKey> &SpouseKeys();
+// The tax office's lines of the transfer slip and its account, beside
+// "Urzad": key and Urzedy column.
+const std::vector<CountKey> &OfficeKeys();
 
 // The key of a stored column: "P8_1" and "F4_1" become "p8_1" and "p4_1",
 // other names stay; empty for the row's own key columns.

@@ -86,14 +86,18 @@ RowValues ReadRow(const TWinIni &ini, const QString &section, const schema::Tabl
         if (!c && others.contains(key, Qt::CaseInsensitive))
             continue;
         if (!c) {
-            *warnings << QString::fromUtf8("[%1] %2: nieznany klucz, pominięty").arg(section, key);
+            *warnings << QString::fromUtf8("[%1] %2: nieznany klucz").arg(section, key);
             continue;
         }
         const QString text = ini.Value(section, key);
         if (text.isEmpty())
             continue;
         const QVariant v = ReadValue(*c, text);
-        if (v.isValid())
+        if (c->type == ColType::Text && c->length > 0 && text.size() > c->length)
+            *warnings << QString::fromUtf8("[%1] %2: dłuższy niż %3 znaków")
+                             .arg(section, key)
+                             .arg(c->length);
+        else if (v.isValid())
             values.emplace_back(c->name, v);
         else
             *warnings << UnreadableValue(section, key, text);
@@ -109,8 +113,7 @@ QString MemoFromFile(const QString &value) {
 }
 
 QString UnreadableValue(const QString &section, const QString &key, const QString &value) {
-    return QString::fromUtf8("[%1] %2: nieczytelna wartość \"%3\", pominięta")
-        .arg(section, key, value);
+    return QString::fromUtf8("[%1] %2: nieczytelna wartość \"%3\"").arg(section, key, value);
 }
 
 } // namespace zestaw

@@ -28,7 +28,8 @@ void WriteRow(TIniWriter &ini, const QString &section, const schema::Table &tabl
               const StoredRow &row, Zeros zeros);
 
 // The columns of the table that the section gives values for. A value that
-// cannot be read is left out, with a warning naming section, key and value.
+// cannot be read, or too long for its column, and a key of no column are
+// left out, each with a warning naming section, key and value.
 // Keys in `others` are read elsewhere and pass without a warning.
 RowValues ReadRow(const TWinIni &ini, const QString &section, const schema::Table &table,
                   QStringList *warnings, const QStringList &others = {});

@@ -7,7 +7,7 @@
 #include "exchange/zestawimport.h"
 #include "exchange/zestawvalues.h"
 #include "forms/compute/compute.h"
-#include "tests/forms/forms_fixture.h"
+#include "tests/exchange/zestaw_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Cp(const char *utf8) {
-    return ToCp1250(QString::fromUtf8(utf8));
-}
-
-// A data-set file in Windows-1250 from UTF-8 text; '|' stands for the byte
-// 0xFE, '~' for 0xFF.
-QByteArray Ini(const std::string &utf8) {
-    QByteArray bytes = ToCp1250(QString::fromStdString(utf8));
-    return bytes.replace('|', '\xFE').replace('~', '\xFF');
-}
-
-QByteArray ReadAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(IniWriter, WindowsBytesLineEndsAndTheSeparatorBytes) {
     TIniWriter w;
@@ -159,95 +137,6 @@ TEST(ZestawValues, DatesInTheFormsOfAnyMachine) {
     EXPECT_EQ(zestaw::DateText(QDate(2007, 1, 9)), "2007-01-09");
 }
 
-class Zestaw : public FormsTest {
-  protected:
-    QString File(const QString &name) { return dir.filePath(name); }
-
-    // A joint PIT-36 with itemized positions, a loss of relief, PIT/B of both
-    // persons, PIT/O with rehabilitation expenses of both, the spouse's PIT/ZG
-    // with its foreign income and the taxpayer's NIP-1.
-    int JointPit36() {
-        const int id = Couple(1, {{"Glowny", "PIT-36"},
-                                  {"Pesel", ""},
-                                  {"MPesel", ""},
-                                  {"PitBPod", 1},
-                                  {"PitBMal", 1},
-                                  {"PitO", 1},
-                                  {"PitZGMal", 1},
-                                  {"Nip1Pod", 1}});
-        InsertForm("Pit36", id, {{"P41", "3000.50"}, {"P131", "500"}, {"P132", "0"}},
-                   {{"P8_1", 1}, {"P8_2", 0}, {"P310", U("Uwagi; [sekcja] = nie")}});
-        for (const auto &[opis, kwota] : {std::pair{"Pensja", "1000.50"}, {"Premia", "2000"}})
-            Insert("Kwoty", {{"PodatId", id},
-                             {"Rodz", "P"},
-                             {"Pit", "PIT-36"},
-                             {"NrZal", 1},
-                             {"Pole", 41},
-                             {"Opis", opis},
-                             {"Kwota", RawZl(kwota)}});
-        Insert("Utrata", {{"PodatId", id}, {"Rodz", "P"}, {"Gosp", RawZl("100")}});
-        InsertForm("PitB", id, {{"P11", "25"}}, {{"Rodz", "P"}, {"NrZal", 1}, {"P8", "Sklep"}});
-        InsertForm("PitB", id, {}, {{"Rodz", "M"}, {"NrZal", 1}, {"P8", U("Usługi")}});
-        InsertForm("PitO", id, {{"P13", "120"}},
-                   {{"NrZal", 1}, {"P25", U("pierwsza linia\ndruga linia")}});
-        InsertForm("OdlRehab", id, {{"P1", "150"}, {"P13", "500"}},
-                   {{"Rodz", "P"}, {"Ed1", U("wózek")}});
-        InsertForm("OdlRehab", id, {{"P16", "300"}}, {{"Rodz", "M"}, {"Ed1", "leki"}});
-        InsertForm("PitZG", id, {{"P12", "300"}}, {{"Rodz", "M"}, {"NrZal", 1}, {"P7", "Niemcy"}});
-        for (const auto &[pole, przychod, koszty] :
-             {std::tuple{27, "5000", "1200.50"}, {29, "800", "0"}})
-            Insert("Zagranica", {{"PodatId", id},
-                                 {"Rodz", "M"},
-                                 {"NrZal", 1},
-                                 {"Pole", pole},
-                                 {"Przychod", RawZl(przychod)},
-                                 {"Koszty", RawZl(koszty)}});
-        Insert("NIP1", {{"PodatId", id},
-                        {"Rodz", "P"},
-                        {"F4_1", 1},
-                        {"F5", U("Urząd")},
-                        {"F14", "1944-05-14"},
-                        {"F52", "a\nb"}});
-        return id;
-    }
-
-    std::string ComputedIn(const QString &folder, const QStringList &form) {
-        QByteArray out;
-        QString error;
-        EXPECT_EQ(
-            ComputeForm(folder, QStringList({"--podatnik", "1", "--form"}) + form, &out, &error), 0)
-            << error.toStdString();
-        return QJsonDocument::fromJson(out).toJson().toStdString();
-    }
-
-    // Imports the file into a new store in `folder`; `check` looks at that store.
-    void ImportInto(const QString &folder, const QString &file,
-                    const std::function<void(TDM &, TZestawImport &)> &check = {}) {
-        TDM target(folder);
-        ASSERT_TRUE(target.Connect(true));
-        target.OpenDataStore();
-        TZestawImport import(target);
-        ASSERT_EQ(import.Run(file), TZestawImport::Status::Done) << import.Error().toStdString();
-        if (check)
-            check(target, import);
-    }
-
-    // Imports the file into the store and keeps what the import says.
-    TZestawImport::Status Import(const QString &path) {
-        TZestawImport import(*dm);
-        const TZestawImport::Status status = import.Run(path);
-        report = import.Report();
-        warnings = import.Warnings();
-        error = import.Error();
-        imported = import.Imported();
-        return status;
-    }
-
-    QString report, error;
-    QStringList warnings;
-    int imported = 0;
-};
-
 TEST_F(Zestaw, RoundTripGivesTheSameReturns) {
     ASSERT_EQ(JointPit36(), 1);
     TZestawExport e(*dm);
@@ -311,16 +200,17 @@ TEST_F(Zestaw, ExportWritesThePartsKeysInOrder) {
     ASSERT_TRUE(e.Add(1));
     ASSERT_TRUE(e.Save(File("z.ini")));
     const QByteArray bytes = ReadAll(File("z.ini"));
-    EXPECT_TRUE(bytes.startsWith("[Zestawy]\r\nLicznik=2\r\n[Zestaw-1]\r\nGlowny=PIT-37\r\n"
-                                 "NIP=526-025-09-95\r\nNazwisko=Nowak\r\nImie=Jan\r\n"
-                                 "DataUr=1944-05-14\r\nPesel=44051401359\r\n"
-                                 "MPesel=82031505824\r\nWojew=Mazowieckie\r\n"));
+    EXPECT_TRUE(bytes.startsWith("[Zestawy]\r\nLicznik=2\r\n[Zestaw-1]\r\nLiczbaKluczy="));
+    EXPECT_TRUE(bytes.contains("\r\nGlowny=PIT-37\r\n"
+                               "NIP=526-025-09-95\r\nNazwisko=Nowak\r\nImie=Jan\r\n"
+                               "DataUr=1944-05-14\r\nPesel=44051401359\r\n"
+                               "MPesel=82031505824\r\nWojew=Mazowieckie\r\n"));
     const QByteArray first = bytes.left(bytes.indexOf("[Zestaw-2]"));
     EXPECT_FALSE(first.contains("LiczbaPitBPod")) << "PIT-37 has no PIT/B";
     EXPECT_FALSE(first.contains("LiczbaNip3Mal")) << "filed individually";
     // the second data set's PESELs are blank: not written
     EXPECT_FALSE(bytes.mid(bytes.indexOf("[Zestaw-2]")).contains("Pesel"));
-    EXPECT_TRUE(bytes.contains("[Zestaw-2]\r\nGlowny=PIT-36\r\nSposob_opod=1\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nGlowny=PIT-36\r\nSposob_opod=1\r\n"));
     EXPECT_TRUE(bytes.contains("\r\np2=123-456-32-18\r\np22=Kowalska\r\np23=Anna\r\n"
                                "p24=1982-03-15\r\np26=Mazowieckie\r\n"));
     EXPECT_TRUE(bytes.contains("[Zestaw-2-PIT-36-Kwoty]\r\n41=Pensja\xFE"
@@ -391,46 +281,40 @@ TEST_F(Zestaw, HandMadeFileOfAnotherInstallation) {
               U("opiekun"));
 }
 
-// Values the file cannot give are left out and named; the data set still comes in.
-TEST_F(Zestaw, DamagedValuesAreNamedNotFatal) {
-    WriteAll(File("z.ini"), Ini("[Zestawy]\r\nLicznik=7\r\n"
+// Values the file cannot give leave their data set out, each named; a data
+// set whose values are whole comes in as written.
+TEST_F(Zestaw, DamagedValuesAreNamedAndTheirDataSetLeftOut) {
+    WriteAll(File("z.ini"), Ini("[Zestawy]\r\nLicznik=4\r\n"
                                 "[Zestaw-1]\r\nGlowny=pit-37\r\nNazwisko=Kowal'); DROP TABLE "
-                                "Podatnik;--\r\nImie=Jan\r\nDataUr=31.02.1970\r\n"
+                                "Podatnik;--\r\nImie=Jan\r\n"
                                 "Urzad=  urząd skarbowy WARSZAWA-ŚRÓDMIEŚCIE \r\n"
-                                "Ulica=" +
+                                "[Zestaw-2]\r\nGlowny=PIT-37\r\nNazwisko=Zepsuty\r\n"
+                                "DataUr=31.02.1970\r\nUlica=" +
                                 std::string(80, 'x') +
                                 "\r\n"
                                 "LiczbaPitO=100000\r\nLiczbaNip3Pod=x\r\n"
-                                "[Zestaw-1-PIT-37]\r\np8_1=tak\r\np35=12,34,5\r\np999=1\r\n"
-                                "[Zestaw-1-PIT-37-Kwoty]\r\n35=A|1,00|B|zle|\r\n"
+                                "[Zestaw-2-PIT-37]\r\np8_1=tak\r\np35=12,34,5\r\np999=1\r\n"
+                                "[Zestaw-2-PIT-37-Kwoty]\r\n35=A|1,00|B|zle|\r\n"
                                 "abc=X|1|\r\n36=C|2,00|\r\n120=D|1|\r\n"
-                                "[Zestaw-2]\r\nGlowny=PIT-37\r\nImie=Bez nazwiska\r\n"
-                                "[Zestaw-3]\r\nGlowny=PIT-99\r\nNazwisko=Zly\r\n"));
+                                "[Zestaw-3]\r\nGlowny=PIT-37\r\nImie=Bez nazwiska\r\n"
+                                "[Zestaw-4]\r\nGlowny=PIT-99\r\nNazwisko=Zly\r\n"));
     Insert("Urzedy", {{"Nazwa", U("Urząd Skarbowy Warszawa-Śródmieście")}});
-    ASSERT_EQ(Import(File("z.ini")), TZestawImport::Status::Done) << error.toStdString();
+    ASSERT_EQ(Import(File("z.ini")), TZestawImport::Status::Incomplete) << error.toStdString();
     EXPECT_EQ(imported, 1);
-    EXPECT_TRUE(report.contains(U("Liczba wszystkich zestawów: 3")));
-    EXPECT_TRUE(report.contains(U("Liczba pominiętych błędnych zestawów: 2")));
-    const QVariantMap p = {{"n", dm->Scalar("SELECT Nazwisko FROM Podatnik")},
-                           {"d", dm->Scalar("SELECT DataUr FROM Podatnik")},
-                           {"u", dm->Scalar("SELECT UrzadId FROM Podatnik")},
-                           {"l", dm->Scalar("SELECT LENGTH(Ulica) FROM Podatnik")},
-                           {"o", dm->Scalar("SELECT PitO FROM Podatnik")}};
-    EXPECT_EQ(p["n"].toString(), "Kowal'); DROP TABLE Podatnik;--");
-    EXPECT_TRUE(p["d"].isNull());
-    EXPECT_EQ(p["u"].toInt(), 1) << "office found trimmed, in any letter case";
-    EXPECT_EQ(p["l"].toInt(), 30) << "cut to its column";
-    EXPECT_EQ(p["o"].toInt(), 99);
-    EXPECT_EQ(Count("Kwoty"), 3) << "A, B (no amount) and C; not abc, not 120";
-    EXPECT_EQ(dm->Scalar("SELECT P35 FROM Pit37").toLongLong(), RawZl("1"));
-    EXPECT_EQ(dm->Scalar("SELECT P36 FROM Pit37").toLongLong(), RawZl("2"));
+    EXPECT_TRUE(report.contains(U("Liczba wszystkich zestawów: 4")));
+    EXPECT_TRUE(report.contains(U("Liczba pominiętych błędnych zestawów: 3")));
+    EXPECT_EQ(dm->Scalar("SELECT Nazwisko FROM Podatnik").toString(),
+              "Kowal'); DROP TABLE Podatnik;--");
+    EXPECT_EQ(dm->Scalar("SELECT UrzadId FROM Podatnik").toInt(), 1)
+        << "office found trimmed, in any letter case";
+    EXPECT_EQ(Count("Kwoty") + Count("Pit37") + Count("PitO") + Count("Nip3"), 0);
     const QString all = warnings.join("\n");
     for (const char *named :
-         {"Licznik=7", "DataUr: nieczytelna", "LiczbaPitO: liczba \"100000\"",
-          "LiczbaNip3Pod: liczba \"x\"", "p8_1: nieczytelna", "p35: nieczytelna",
+         {"DataUr: nieczytelna", "Ulica: dłuższy niż 30 znaków", "LiczbaPitO=100000 spoza zakresu",
+          "LiczbaNip3Pod=x spoza zakresu", "p8_1: nieczytelna", "p35: nieczytelna",
           "p999: nieznany klucz", "35: nieczytelna wartość \"zle\"", "abc: nie jest numerem",
-          "120: nie jest numerem", "[Zestaw-2] pominięty: brak nazwiska",
-          "[Zestaw-3] pominięty: nieznany formularz podstawowy \"PIT-99\""})
+          "120: nie jest numerem", "Zestaw 3 pominięty jako błędny: brak nazwiska",
+          "Zestaw 4 pominięty jako błędny: nieznany formularz podstawowy \"PIT-99\""})
         EXPECT_TRUE(all.contains(U(named))) << named << "\n" << all.toStdString();
 }
 

@@ -72,8 +72,8 @@ TEST_F(ZestawFrm, ImportReportsTheCountsAndGivesTheButtonsBack) {
     f.write("[Zestawy]\r\nLicznik=2\r\n[Zestaw-1]\r\nGlowny=PIT-37\r\nNazwisko=Nowak\r\n"
             "Imie=Anna\r\n[Zestaw-2]\r\nGlowny=PIT-38\r\nNazwisko=Zepsuty\r\n");
     f.close();
-    ASSERT_TRUE(dm->Exec("CREATE TRIGGER zepsuj BEFORE INSERT ON Pit38 "
-                         "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    ASSERT_TRUE(dm->Exec("CREATE TRIGGER zepsuj BEFORE INSERT ON Podatnik "
+                         "WHEN NEW.Nazwisko='Zepsuty' BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
     TWczytajZIniFrm form(*dm);
     const struct {
         QString file;
@@ -81,7 +81,7 @@ TEST_F(ZestawFrm, ImportReportsTheCountsAndGivesTheButtonsBack) {
         const char *starts;
     } cases[] = {
         {File("brak.ini"), "warning", "Brak pliku: "},
-        {File("z.ini"), "error", "Zestaw 2, [Zestaw-2-PIT-38]"},
+        {File("z.ini"), "error", "Zestaw 2, [Zestaw-2]"},
     };
     for (const auto &c : cases) {
         messages.entries.clear();
