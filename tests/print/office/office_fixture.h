@@ -7,7 +7,7 @@
 #include <algorithm>
 
 // Three taxpayers in register order: Adamski, whose return was never saved;
-// Kowalski, filing jointly with PIT/D, two PIT/O and his wife's PIT/ZG; Żak with PIT-37 alone. PDF
+// Kowalski, filing jointly with PIT/D, two PIT/O and his wife's NIP-3; Żak with PIT-37 alone. PDF
 // files go to `out`.
 class OfficeTest : public AttachmentPrintTest {
   protected:
@@ -17,8 +17,8 @@ class OfficeTest : public AttachmentPrintTest {
         Insert("Pit37", {{"PodatId", kowalski}});
         AddPitO(kowalski);
         AddPitD(kowalski);
-        Insert("PitZG", {{"PodatId", kowalski}, {"Rodz", "M"}, {"NrZal", 1}, {"P7", "Niemcy"}});
-        ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=2, PitZGMal=1 WHERE PodatId=?", {kowalski}));
+        Insert("Nip3", {{"PodatId", kowalski}, {"Rodz", "M"}});
+        ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=2, Nip3Mal=1 WHERE PodatId=?", {kowalski}));
         adamski = AddTaxpayer({{"Nazwisko", "Adamski"}, {"Imie", "Adam"}, {"Glowny", "PIT-37"}});
         zak = AddTaxpayer({{"Nazwisko", QString::fromUtf8("Żak")},
                            {"Imie", "Zofia"},

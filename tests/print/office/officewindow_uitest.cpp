@@ -106,7 +106,7 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
     form.Action("ZeznaniaPdf")->trigger();
     EXPECT_FALSE(chosenOffered);
     EXPECT_TRUE(summary.contains(
-        QString::fromUtf8("Zapisano plików: 2, stron: 13, pominięto podatników: 1")))
+        QString::fromUtf8("Zapisano plików: 2, stron: 14, pominięto podatników: 1")))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam")));
     EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
@@ -177,14 +177,14 @@ TEST_F(OfficeWindow, APrintJobHoldsTheWholeReturn) {
     const office::ReturnOutput o =
         office::PrintReturn(*dm, kowalski, printer, report::CurrentLook(), "Kowalski Jan");
     ASSERT_EQ(o.outcome, office::Outcome::Written) << o.message.toStdString();
-    EXPECT_EQ(o.pages, 10);
+    EXPECT_EQ(o.pages, 11);
     EXPECT_EQ(printer.docName(), "Kowalski Jan");
     const auto words = PdfWords(dir.filePath("job.pdf"));
-    EXPECT_EQ(PageCount(words), 10);
+    EXPECT_EQ(PageCount(words), 11);
     const struct {
         int page;
         const char *symbol;
-    } firstPages[] = {{1, "PIT-37"}, {4, "PIT/D"}, {6, "PIT/O"}, {8, "PIT/O"}, {10, "PIT/ZG"}};
+    } firstPages[] = {{1, "PIT-37"}, {4, "PIT/D"}, {6, "PIT/O"}, {8, "PIT/O"}, {10, "NIP-3"}};
     const QRectF foot(0, 270, 210, 27);
     for (const auto &f : firstPages) {
         EXPECT_NE(FindWordIn(words, f.symbol, f.page, foot), nullptr) << f.symbol << f.page;

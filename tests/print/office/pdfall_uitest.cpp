@@ -43,9 +43,9 @@ TEST_F(PdfAllCommand, WritesEveryTaxpayerInRegisterOrderAndSkipsAReturnNeverSave
                   QString::fromUtf8("Pominięto Adamski Adam [PodatId = %1]: brak "
                                     "zapisanego zeznania")
                       .arg(adamski),
-                  "Zapisano " + out + "/" + kowalskiPdf + ", stron: 10",
+                  "Zapisano " + out + "/" + kowalskiPdf + ", stron: 11",
                   "Zapisano " + out + "/" + zakPdf + ", stron: 3",
-                  QString::fromUtf8("Zapisano plików: 2, stron: 13, pominięto podatników: 1"),
+                  QString::fromUtf8("Zapisano plików: 2, stron: 14, pominięto podatników: 1"),
               }));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
@@ -53,21 +53,21 @@ TEST_F(PdfAllCommand, WritesEveryTaxpayerInRegisterOrderAndSkipsAReturnNeverSave
 }
 
 // The main return, then each attachment in the main window's order: the
-// taxpayer's PIT/D, his two PIT/O in their numbers' order, his wife's PIT/ZG.
+// taxpayer's PIT/D, his two PIT/O in their numbers' order, his wife's NIP-3.
 TEST_F(PdfAllCommand, APdfHoldsTheMainReturnAndEveryAttachment) {
     ASSERT_EQ(Run({"--out", out, "--podatnik", Id(kowalski)}), headless::kDone);
     const auto words = PdfWords(out + "/" + kowalskiPdf);
-    ASSERT_EQ(PageCount(words), 10);
-    const char *footers[] = {"PIT-37", "PIT-37", "PIT-37", "PIT/D", "PIT/D",
-                             "PIT/O",  "PIT/O",  "PIT/O",  "PIT/O", "PIT/ZG"};
-    for (int page = 1; page <= 10; ++page)
+    ASSERT_EQ(PageCount(words), 11);
+    const char *footers[] = {"PIT-37", "PIT-37", "PIT-37", "PIT/D", "PIT/D", "PIT/O",
+                             "PIT/O",  "PIT/O",  "PIT/O",  "NIP-3", "NIP-3"};
+    for (int page = 1; page <= 11; ++page)
         EXPECT_NE(FindWordIn(words, footers[page - 1], page, QRectF(0, 270, 210, 27)), nullptr)
             << footers[page - 1] << " at the foot of page " << page;
     // what each attachment holds is on its own page alone
     const struct {
         const char *word;
         int page;
-    } contents[] = {{"REMONT", 5}, {"FUNDACJA", 7}, {"CARITAS", 9}, {"NIEMCY", 10}};
+    } contents[] = {{"REMONT", 5}, {"FUNDACJA", 7}, {"CARITAS", 9}};
     for (const auto &c : contents) {
         std::set<int> pages;
         for (const PdfWord &w : words)
@@ -91,10 +91,14 @@ TEST_F(PdfAllCommand, AReturnLackingADeclaredAttachmentFailsAndNamesIt) {
          {"UPDATE Podatnik SET PitO=3 WHERE PodatId=?"},
          {"UPDATE Podatnik SET PitO=2 WHERE PodatId=?"},
          QString::fromUtf8("załącznik, którego nie wypełniono: PIT/O nr 3")},
-        {"the spouse's PIT/ZG and his PIT/Z",
-         {"UPDATE Podatnik SET PitZGMal=2, PitZPod=1 WHERE PodatId=?"},
-         {"UPDATE Podatnik SET PitZGMal=1, PitZPod=0 WHERE PodatId=?"},
-         QString::fromUtf8("załączniki, których nie wypełniono: PIT/Z, PIT/ZG nr 2 - małżonek")},
+        {"his PIT/O above the saved ones and his NIP-3",
+         {"UPDATE Podatnik SET PitO=3, Nip3Pod=1 WHERE PodatId=?"},
+         {"UPDATE Podatnik SET PitO=2, Nip3Pod=0 WHERE PodatId=?"},
+         QString::fromUtf8("załączniki, których nie wypełniono: PIT/O nr 3, NIP-3")},
+        {"PIT/Z and the spouse's PIT/ZG belong to PIT-36, not to his PIT-37",
+         {"UPDATE Podatnik SET PitZGMal=1, PitZPod=1 WHERE PodatId=?"},
+         {"UPDATE Podatnik SET PitZGMal=0, PitZPod=0 WHERE PodatId=?"},
+         {}},
         {"PIT/B belongs to PIT-36, not to his PIT-37",
          {"UPDATE Podatnik SET PitBPod=1 WHERE PodatId=?"},
          {"UPDATE Podatnik SET PitBPod=0 WHERE PodatId=?"},
