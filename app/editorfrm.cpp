@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/icons.h"
 #include "app/messages.h"
+#include "app/outputfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +17,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSqlQuery>
@@ -251,7 +253,25 @@ void TEditorFrm::Print() {
     printer.setDocName("Test");
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+bool TEditorFrm::PrintTo(QPrinter &printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
         editor_->document()->print(&printer);
+        return true;
+    }
+    // a PDF file of the notes is written like every file of the program
+    outputfile::TOutputFile file(printer.outputFileName(), dm_.DataFolder());
+    if (file.Open()) {
+        QPdfWriter writer(&file.Device());
+        writer.setPageLayout(printer.pageLayout());
+        editor_->document()->print(&writer);
+        if (file.Commit())
+            return true;
+    }
+    ShowError(file.Error());
+    return false;
 }
 
 void TEditorFrm::ChooseFont() {

@@ -8,6 +8,7 @@ class QAction;
 class QComboBox;
 class QFontComboBox;
 class QLabel;
+class QPrinter;
 class QTextCharFormat;
 class QTextEdit;
 class TDM;
@@ -23,6 +24,9 @@ class TEditorFrm : public QDialog {
     QLabel *PositionPanel() const { return position_; }
     QLabel *ModifiedPanel() const { return modified_; }
     bool Save(); // false when the notes could not be written
+    // Prints the notes on the printer, or into its PDF file through the output
+    // guard; false after the error message when the file is not written.
+    bool PrintTo(QPrinter &printer);
     // False (after the warning) when the taxpayer is not in the register.
     bool Loaded() const { return loaded_; }
 

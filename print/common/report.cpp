@@ -93,6 +93,18 @@ bool PrintsToFile(QPrinter &printer) {
 
 } // namespace
 
+bool PaintRequested(const std::vector<TPitPage *> &pages, QPrinter &printer, const QString &title,
+                    const QString &dataFolder, QString *error) {
+    // a file is written like every PDF of the program, through the output guard
+    if (PrintsToFile(printer))
+        return WritePdf(
+            printer.outputFileName(), dataFolder, title,
+            [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); }, error);
+    QPainter painter(&printer);
+    Render(pages, printer, painter);
+    return true;
+}
+
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
              bool duplex, const QString &dataFolder) {
     Prepare(pages, CurrentLook());
@@ -101,18 +113,9 @@ void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QStrin
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) {
-        // a file is written like every PDF of the program, through the output guard
-        if (PrintsToFile(*p)) {
-            QString error;
-            if (!WritePdf(
-                    p->outputFileName(), dataFolder, title,
-                    [&](QPdfWriter &writer, QPainter &painter) { Render(pages, writer, painter); },
-                    &error))
-                ShowError(error);
-            return;
-        }
-        QPainter painter(p);
-        Render(pages, *p, painter);
+        QString error;
+        if (!PaintRequested(pages, *p, title, dataFolder, &error))
+            ShowError(error);
     });
     dialog.resize(900, 1000);
     dialog.exec();

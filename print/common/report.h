@@ -41,8 +41,12 @@ bool SavePdf(const std::vector<TPitPage *> &pages, const QString &path, const QS
 // The printer of a full print: A4, one copy, the job named title; a form
 // printed on both sides of the sheet asks for long-edge duplex.
 void SetUpPrinter(QPrinter &printer, const QString &title, bool duplex);
-// The preview window; printed from it to a PDF file, the file is written
-// through the output guard (never onto the store of dataFolder).
+// What the preview window draws on its printer: the preview's pages, or,
+// printed from it to a PDF file, the file through the output guard (never
+// onto the store of dataFolder). False (and why) when the file is not written.
+bool PaintRequested(const std::vector<TPitPage *> &pages, QPrinter &printer, const QString &title,
+                    const QString &dataFolder, QString *error);
+// The preview window (see PaintRequested).
 void Preview(const std::vector<TPitPage *> &pages, QWidget *parent, const QString &title,
              bool duplex, const QString &dataFolder);
 // Prints on the current printer, one copy, without a dialog.

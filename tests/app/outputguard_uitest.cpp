@@ -2,11 +2,16 @@
 // target that is the store or leads to it, or that is not a regular file, is
 // refused and left as it was, and what is written is private to its owner.
 #include "app/datafolder.h"
+#include "app/editorfrm.h"
+#include "app/globals.h"
 #include "app/headless.h"
+#include "app/messages.h"
 #include "app/storecheck.h"
 #include "exchange/zestawcommands.h"
 #include "exchange/zestawfrm.h"
 #include "print/common/pdfcommand.h"
+#include "print/common/printout.h"
+#include "print/common/report.h"
 #include "print/office/pdfallcommand.h"
 #include "tests/office/generated_office.h"
 #include "tests/support/store_fixture.h"
@@ -20,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -248,6 +254,54 @@ TEST_F(OutputGuard, TheExportWindowRefusesTheStoreTypedAsItsFile) {
     EXPECT_EQ(form.Status->text(), QString::fromUtf8(" Wystąpił błąd podczas zapisu."));
     dm.reset();
     EXPECT_EQ(Bytes(Database()), store);
+}
+
+// Printed to a PDF file from the form's preview or from the notes, the file
+// passes the same guard: the store is refused with a message, a new file is
+// private and whole.
+TEST_F(OutputGuard, PrintingToAFileFromThePreviewOrTheNotesPassesTheGuard) {
+    const QByteArray store = Bytes(Database());
+    Reopen();
+    const std::unique_ptr<FormPrintout> printout =
+        (*printouts::Find(kPit37))(*dm, PrintTarget{saved.toInt(), 0, 1});
+    ASSERT_NE(printout, nullptr);
+    TEditorFrm notes(*dm, saved.toInt());
+    const std::vector<std::pair<const char *, std::function<bool(QPrinter &)>>> ways = {
+        {"preview",
+         [&](QPrinter &p) {
+             QString error;
+             const bool written =
+                 report::PaintRequested(printout->Pages(), p, "PIT-37", dm->DataFolder(), &error);
+             if (!written)
+                 ShowError(error);
+             return written;
+         }},
+        {"notes", [&](QPrinter &p) { return notes.PrintTo(p); }},
+    };
+    for (const auto &[way, print] : ways) {
+        SCOPED_TRACE(way);
+        for (const QString &target : {Database(), Database() + "-journal"}) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            messages.entries.clear();
+            EXPECT_FALSE(print(printer));
+            ASSERT_EQ(messages.entries.size(), 1u);
+            EXPECT_TRUE(
+                messages.entries[0].text.contains(QString::fromUtf8("plik bazy danych programu")));
+            EXPECT_EQ(Bytes(Database()), store);
+            EXPECT_FALSE(QFileInfo::exists(Database() + "-journal"));
+        }
+        const mode_t umaskBefore = ::umask(022);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = other.filePath(QString("%1.pdf").arg(way));
+        printer.setOutputFileName(file);
+        EXPECT_TRUE(print(printer));
+        ::umask(umaskBefore);
+        EXPECT_EQ(Mode(file), 0600u);
+        EXPECT_TRUE(Bytes(file).startsWith("%PDF"));
+    }
 }
 
 // Exports, PDFs, folders of PDFs, archives and new data folders hold personal
