@@ -20,8 +20,11 @@ void TypeAhead::Changed(const QString &text) {
             if (!entry.startsWith(search, sensitivity_))
                 continue;
             if (entry.size() > text.size()) {
-                box_->setText(entry);
-                box_->setSelection(int(entry.size()), caret - int(entry.size()));
+                // what was typed stays as typed; the entry gives the rest, in
+                // its own letter case (a single letter takes the entry's)
+                const QString completed = text.size() == 1 ? entry : text + entry.mid(text.size());
+                box_->setText(completed);
+                box_->setSelection(int(completed.size()), caret - int(completed.size()));
             }
             break;
         }
