@@ -133,7 +133,7 @@ bool TBiuroFrm::eventFilter(QObject *watched, QEvent *event) {
 
 void TBiuroFrm::RefreshMarkers() {
     for (QLineEdit *box : {EdNIP, EdRepNIP})
-        SetMarker(box, !IsValidNip(box->text()), QString::fromUtf8("Nieprawidłowy NIP"));
+        SetMarker(box, !IsValidNipAnyGrouping(box->text()), QString::fromUtf8("Nieprawidłowy NIP"));
 }
 
 void TBiuroFrm::PostBtnClick() {
