@@ -153,11 +153,16 @@ void TZapiszDoIni::EksportujBtnClick() {
         ShowWarning(QString::fromUtf8("Nie zaznaczono żadnego zestawu."));
         return;
     }
-    const QString path = QDir::fromNativeSeparators(EdPlik->text().trimmed());
+    QString path = QDir::fromNativeSeparators(EdPlik->text().trimmed());
     if (path.isEmpty()) {
         ShowWarning(QString::fromUtf8("Nie podano nazwy pliku."));
         EdPlik->setFocus();
         return;
+    }
+    // a name typed without an extension is a data-set file
+    if (const QString name = QFileInfo(path).fileName(); !name.isEmpty() && !name.contains('.')) {
+        path += ".ini";
+        EdPlik->setText(QDir::toNativeSeparators(path));
     }
     if (QFileInfo::exists(path) &&
         !AskConfirm("Plik " + path +

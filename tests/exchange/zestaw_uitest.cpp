@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,27 @@ TEST_F(ZestawFrm, ExportsTheCheckedTaxpayersAndCountsThem) {
     EXPECT_EQ(messages.entries[0].kind, "error");
     for (QPushButton *b : {form.EksportujBtn, form.ZaznaczBtn, form.OdznaczBtn, form.ZamknijBtn})
         EXPECT_TRUE(b->isEnabled());
+}
+
+// A name typed without an extension gets ".ini"; one with any extension
+// stays as typed.
+TEST_F(ZestawFrm, ANameTypedWithoutAnExtensionGetsIni) {
+    const struct {
+        const char *typed, *written;
+    } cases[] = {
+        {"zestawy", "zestawy.ini"}, {"zestawy.txt", "zestawy.txt"}, {"zestawy.ini", "zestawy.ini"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        TZapiszDoIni form(*dm, kowalski);
+        form.EdPlik->clear();
+        QTest::keyClicks(form.EdPlik, File(c.typed));
+        form.EksportujBtnClick();
+        EXPECT_TRUE(QFile::exists(File(c.written)));
+        EXPECT_EQ(form.EdPlik->text(), File(c.written));
+        if (QString(c.typed) != c.written) {
+            EXPECT_FALSE(QFile::exists(File(c.typed)));
+        }
+    }
 }
 
 // However the import ends, the buttons come back and the dialog can close.
