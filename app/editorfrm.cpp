@@ -5,6 +5,7 @@
 #include "app/icons.h"
 #include "app/messages.h"
 #include "app/outputfile.h"
+#include "app/taxpayergone.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -241,7 +242,7 @@ bool TEditorFrm::Save() {
         return false;
     }
     if (q.numRowsAffected() == 0) {
-        ShowError(MissingTaxpayerMessage(podatId_)); // the taxpayer left the register meanwhile
+        ShowError(TaxpayerGoneOnSaveMessage(podatId_));
         return false;
     }
     editor_->document()->setModified(false);

@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "app/taxpayergone.h"
 
 #include <QLocale>
 
@@ -243,4 +244,11 @@ const std::array<std::uint16_t, 4> AllowedAttachments = {0x7DF0, 0x3C10, 0x2160,
 GlobalSettings &Settings() {
     static GlobalSettings settings;
     return settings;
+}
+
+QString TaxpayerGoneOnSaveMessage(int podatId) {
+    return MissingTaxpayerMessage(podatId) +
+           QString::fromUtf8("\nTego podatnika nie ma już w wykazie: usunął go inny program lub "
+                             "inne stanowisko (na przykład odtworzenie danych z kopii). Nic nie "
+                             "zapisano.");
 }

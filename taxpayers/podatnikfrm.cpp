@@ -7,6 +7,7 @@
 #include "app/formactions.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/taxpayergone.h"
 #include "app/typeahead.h"
 #include "taxpayers/numweryf.h"
 #include "taxpayers/podzial.h"
@@ -592,7 +593,7 @@ void TPodatnikFrm::PostBtnClick() {
         return;
     if (!Save()) {
         // the window stays open with what was typed
-        ShowError(vanished_ ? MissingTaxpayerMessage(podatId_) : dm_.LastError());
+        ShowError(vanished_ ? TaxpayerGoneOnSaveMessage(podatId_) : dm_.LastError());
         return;
     }
     accept();

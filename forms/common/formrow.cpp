@@ -2,6 +2,7 @@
 // columns as the position table names them.
 #include "app/dm.h"
 #include "app/messages.h"
+#include "app/taxpayergone.h"
 #include "forms/common/formmodel.h"
 #include "forms/common/rowstore.h"
 #include "forms/common/storedvalue.h"
@@ -166,7 +167,7 @@ bool TFormModel::Save() {
     saveError_.clear();
     TaxpayerRow row;
     if (!ReadTaxpayer(*queries_, podatId_, &row)) {
-        ShowWarning(MissingTaxpayerMessage(podatId_));
+        ShowWarning(TaxpayerGoneOnSaveMessage(podatId_));
         return false;
     }
     const bool identity = !WritesIdentity() || WriteBackIdentity(row);

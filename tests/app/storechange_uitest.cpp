@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/register.h"
 #include "app/settingsfile.h"
+#include "app/taxpayergone.h"
 #include "taxpayers/podatnikfrm.h"
 #include "tests/support/store_fixture.h"
 
@@ -193,7 +194,7 @@ TEST_F(StoreChange, EditorsOfAGoneTaxpayerWriteNothing) {
     taxpayer.PostBtnClick();
     notes.Editor()->setPlainText("pilne");
     EXPECT_FALSE(notes.Save());
-    EXPECT_EQ(messages.Texts(), QStringList(2, MissingTaxpayerMessage(nowak)));
+    EXPECT_EQ(messages.Texts(), QStringList(2, TaxpayerGoneOnSaveMessage(nowak)));
     EXPECT_EQ(Count("Podatnik"), 1);
 }
 

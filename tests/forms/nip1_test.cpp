@@ -1,4 +1,5 @@
 #include "app/headless.h"
+#include "app/taxpayergone.h"
 #include "forms/compute/compute.h"
 #include "forms/nip1/nip1.h"
 #include "tests/forms/identityform_fixture.h"
@@ -503,7 +504,7 @@ TEST_F(Nip1, SaveOfAMissingTaxpayerWritesNothing) {
     dm->Exec("DELETE FROM Podatnik WHERE PodatId=?", {id});
     messages.Clear();
     EXPECT_FALSE(m->Save());
-    EXPECT_EQ(messages.Texts(), QStringList{MissingTaxpayerMessage(id)});
+    EXPECT_EQ(messages.Texts(), QStringList{TaxpayerGoneOnSaveMessage(id)});
     EXPECT_EQ(Count("NIP1"), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "app/headless.h"
+#include "app/taxpayergone.h"
 #include "forms/compute/compute.h"
 #include "forms/nip3/nip3.h"
 #include "tests/forms/identityform_fixture.h"
@@ -350,7 +351,7 @@ TEST_F(Nip3, SaveOfAMissingTaxpayerWritesNothing) {
     dm->Exec("DELETE FROM Podatnik WHERE PodatId=?", {id});
     messages.Clear();
     EXPECT_FALSE(m->Save());
-    EXPECT_EQ(messages.Texts(), QStringList{MissingTaxpayerMessage(id)});
+    EXPECT_EQ(messages.Texts(), QStringList{TaxpayerGoneOnSaveMessage(id)});
     EXPECT_EQ(Count("Nip3"), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/datebox.h"
+#include "app/taxpayergone.h"
 #include "forms/common/amtedit.h"
 #include "forms/common/editors.h"
 #include "forms/pit2k/pit2kfrm.h"
@@ -203,7 +204,7 @@ TEST_F(Pit2KFrm, ATaxpayerDeletedMeanwhileIsReportedAndNothingStored) {
     TypeYear(frm->RokKred, "2006");
     ASSERT_TRUE(dm->Exec("DELETE FROM Podatnik WHERE PodatId=?", {id}));
     frm->PostBtn->click();
-    EXPECT_EQ(messages.Texts(), QStringList{MissingTaxpayerMessage(id)});
+    EXPECT_EQ(messages.Texts(), QStringList{TaxpayerGoneOnSaveMessage(id)});
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(Count("Pit2K"), 0);
 }

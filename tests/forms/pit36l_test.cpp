@@ -1,3 +1,4 @@
+#include "app/taxpayergone.h"
 #include "forms/compute/compute.h"
 #include "forms/pit36l/pit36l.h"
 #include "tests/forms/forms_fixture.h"
@@ -598,8 +599,8 @@ TEST_F(Pit36L, MissingTaxpayerWarnsClearsTheModelAndSavesNothing) {
     EXPECT_EQ(m->GetPole(28), Money());
     EXPECT_FALSE(m->Save());
     EXPECT_EQ(Column("Pit36L", "P28", id).toLongLong(), RawZl("100.00"));
-    EXPECT_EQ(messages.Texts(), (QStringList{"Brak podatnika [PodatId = [999].",
-                                             "Brak podatnika [PodatId = [999]."}));
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{"Brak podatnika [PodatId = [999].", TaxpayerGoneOnSaveMessage(999)}));
 }
 
 TEST_F(Pit36L, NamesTheTaxpayerAndTheForm) {

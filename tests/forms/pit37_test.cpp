@@ -472,8 +472,13 @@ TEST_F(Pit37, MissingTaxpayerWarnsAndKeepsTheModel) {
     m->SetField(35, Zl("200.00"));
     EXPECT_FALSE(m->Save());
     EXPECT_EQ(Column("Pit37", "P35", id).toLongLong(), RawZl("100.00"));
-    EXPECT_EQ(messages.Texts(), (QStringList{"Brak podatnika [PodatId = [999].",
-                                             QString("Brak podatnika [PodatId = [%1].").arg(id)}));
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Texts()[0], "Brak podatnika [PodatId = [999].");
+    // a save says in words what happened
+    EXPECT_TRUE(
+        messages.Texts()[1].startsWith(QString("Brak podatnika [PodatId = [%1].\n").arg(id)));
+    EXPECT_TRUE(messages.Texts()[1].contains(QString::fromUtf8("nie ma już w wykazie")));
+    EXPECT_TRUE(messages.Texts()[1].contains(QString::fromUtf8("Nic nie zapisano.")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/taxpayergone.h"
 #include "forms/compute/compute.h"
 #include "forms/pit38/pit38.h"
 #include "tests/forms/forms_fixture.h"
@@ -425,8 +426,8 @@ TEST_F(Pit38, MissingTaxpayerWarnsClearsTheModelAndSavesNothing) {
     EXPECT_FALSE(m->Save());
     EXPECT_EQ(Column("Pit38", "P20", id).toLongLong(), RawZl("100.00"));
     EXPECT_EQ(Column("Podatnik", "Nazwisko", id).toString(), "Kowalski");
-    EXPECT_EQ(messages.Texts(), (QStringList{"Brak podatnika [PodatId = [999].",
-                                             "Brak podatnika [PodatId = [999]."}));
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{"Brak podatnika [PodatId = [999].", TaxpayerGoneOnSaveMessage(999)}));
 }
 
 TEST_F(Pit38, ComputeCommandGivesTheReturn) {
