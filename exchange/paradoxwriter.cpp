@@ -1,5 +1,6 @@
 #include "exchange/paradoxwriter.h"
 
+#include "app/outputfile.h"
 #include "exchange/cp1250.h"
 
 extern "C" {
@@ -7,7 +8,6 @@ extern "C" {
 }
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
@@ -73,9 +73,9 @@ bool TParadoxWriter::MemoryFile::Save() const {
     std::fflush(stream);
     std::fseek(stream, 0, SEEK_END);
     const long size = std::ftell(stream);
-    QFile file(path);
-    return size >= 0 && size_t(size) < kCapacity && file.open(QIODevice::WriteOnly) &&
-           file.write(buffer.get(), size) == size;
+    QString error;
+    return size >= 0 && size_t(size) < kCapacity &&
+           outputfile::WriteWhole(path, {}, QByteArray(buffer.get(), qsizetype(size)), &error);
 }
 
 void TParadoxWriter::MemoryFile::Discard() {
