@@ -1,5 +1,7 @@
 #include "app/schema.h"
 
+#include <QHash>
+
 namespace schema {
 
 namespace {
@@ -177,11 +179,17 @@ const Table *Find(const QString &name) {
 }
 
 int TextLength(const QString &table, const QString &column) {
-    if (const Table *t = Find(table))
-        for (const Column &c : t->columns)
-            if (column == QLatin1String(c.name) && c.type == ColType::Text)
-                return c.length;
-    return 0;
+    // asked for every result column of every statement prepared: looked up,
+    // not searched
+    static const QHash<QString, int> lengths = [] {
+        QHash<QString, int> byName;
+        for (const Table &t : Tables())
+            for (const Column &c : t.columns)
+                if (c.type == ColType::Text)
+                    byName.insert(QString(t.name).toLower() + '.' + c.name, c.length);
+        return byName;
+    }();
+    return lengths.value(table.toLower() + '.' + column, 0);
 }
 
 QStringList CreateStatements(const Table &t) {

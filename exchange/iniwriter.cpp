@@ -3,8 +3,6 @@
 #include "app/outputfile.h"
 #include "exchange/cp1250.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr char kLineFeed = char(0xFE);
@@ -70,6 +68,7 @@ void TIniWriter::Put(const QString &section, const QString &key, QByteArray valu
             return;
         }
     keys.emplace_back(key, value);
+    ++keys_;
 }
 
 void TIniWriter::Text(const QString &section, const QString &key, const QString &text) {
@@ -96,13 +95,6 @@ void TIniWriter::Items(const QString &section, const QString &key,
         value += Encode(section, key, OneLine(description), true) + kLineFeed + ToCp1250(amount) +
                  kLineFeed;
     Put(section, key, value);
-}
-
-int TIniWriter::KeyCount(int first) const {
-    int count = 0;
-    for (size_t i = size_t(std::max(first, 0)); i < sections_.size(); ++i)
-        count += int(sections_[i].keys.size());
-    return count;
 }
 
 QByteArray TIniWriter::Bytes() const {

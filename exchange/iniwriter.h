@@ -23,10 +23,8 @@ class TIniWriter {
     void Items(const QString &section, const QString &key,
                const std::vector<std::pair<QString, QString>> &items);
 
-    // The number of sections written so far, and of the keys of the
-    // sections from the one at `first` (in order of writing) on.
-    int SectionCount() const { return int(sections_.size()); }
-    int KeyCount(int first) const;
+    // The number of keys written so far (a key written again counts once).
+    int KeyCount() const { return keys_; }
 
     QByteArray Bytes() const;
     // Writes to a temporary file beside `path` and puts it in place only when
@@ -51,5 +49,6 @@ class TIniWriter {
     };
     std::vector<Section> sections_;
     QHash<QString, size_t> index_;
+    int keys_ = 0;
     QStringList lossy_;
 };

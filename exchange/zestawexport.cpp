@@ -102,7 +102,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
         return false;
     }
     ini_.Text(kCounterSection, kCounterKey, QString::number(n)); // [Zestawy] comes first
-    const int first = ini_.SectionCount();
+    const int keysBefore = ini_.KeyCount();
     const QString s = TaxpayerSection(n);
     ini_.Text(s, kKeyCountKey, "0"); // first; its value once the data set is written
     const int sposob = p.value("Sposob").toInt();
@@ -174,7 +174,7 @@ bool TZestawExport::WriteTaxpayer(int n, int podatId) {
                     ReadRecord("OdlRehab", "PodatId=? AND Rodz=?", {podatId, role ? "M" : "P"});
                 !r.values.isEmpty())
                 WriteRow(ini_, RehabSection(n, role), *schema::Find("OdlRehab"), r, Zeros::Kept);
-    ini_.Text(s, kKeyCountKey, QString::number(ini_.KeyCount(first) - 1));
+    ini_.Text(s, kKeyCountKey, QString::number(ini_.KeyCount() - keysBefore - 1));
     return true;
 }
 
@@ -212,9 +212,9 @@ void TZestawExport::WriteIdentity(const QString &s, const QVariantHash &p, const
 // the section is there for every form the data set counts.
 void TZestawExport::WriteForm(const QString &section, const schema::Table &table,
                               const StoredRow &row) {
-    const int before = ini_.KeyCount(0);
+    const int before = ini_.KeyCount();
     WriteRow(ini_, section, table, row, Zeros::Kept);
-    if (ini_.KeyCount(0) == before)
+    if (ini_.KeyCount() == before)
         ini_.Text(section, kEmptyKey, row.values.isEmpty() ? "1" : "0");
 }
 
