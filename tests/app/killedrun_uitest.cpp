@@ -58,7 +58,8 @@ bool KillAt(const char *program, const QStringList &args, const QString &databas
         return false;
     const QString journal = database + "-journal";
     const qint64 modified = ModifiedNs(database);
-    while (p.state() == QProcess::Running) {
+    // a QProcess learns of its child's end only when asked: waitForFinished(0) asks
+    while (!p.waitForFinished(0) && p.state() != QProcess::NotRunning) {
         const bool journalThere = QFileInfo::exists(journal);
         if (journalThere && (point == KillPoint::Journal || ModifiedNs(database) != modified)) {
             p.kill();
@@ -182,6 +183,12 @@ TEST_F(KilledRun, ARestoreKilledAtAnyPointLeavesTheOldOrTheNewStoreAndEveryComma
     // an archive of the big office, restored over the small store
     const QString big = FreshFolder("big");
     ASSERT_EQ(Start("Ulvo2006", {"--data", big, "import", "--in", sets}).code, 0);
+    {
+        // long notes, so that the restore is still at work when it is killed
+        TDM dm(big);
+        ASSERT_TRUE(dm.Connect(false));
+        ASSERT_TRUE(dm.Exec("UPDATE Podatnik SET Notatki = printf('%.*c', 50000, 'n')"));
+    }
     const QString archive = work.filePath("archiwum");
     QDir().mkpath(archive);
     ASSERT_EQ(Start("Zabezpiecz", {"--data", big, "--to", archive}).code, 0);
