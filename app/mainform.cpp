@@ -7,6 +7,7 @@
 #include "app/register.h"
 #include "app/registercolumns.h"
 #include "app/registerview.h"
+#include "app/sortheader.h"
 #include "app/statement.h"
 #include "app/taxpayerops.h"
 #include "app/wyborzal.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QTableView>
@@ -57,6 +59,21 @@ void ShowAbout(QWidget *parent) {
     about.exec();
 }
 
+// At the first start the window is as wide as the register's columns and
+// the buttons beside them need, within the screen; later the user's own size
+// is kept.
+void WidenToShowEveryColumn(QMainWindow *window, QTableView *grid) {
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    const int needed = window->sizeHint().width();
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    const QRect screen = window->screen()->availableGeometry();
+    QRect bounds = window->geometry();
+    bounds.setWidth(std::min(std::max(bounds.width(), needed), screen.width()));
+    if (bounds.right() > screen.right())
+        bounds.moveLeft(std::max(screen.left(), screen.right() - bounds.width()));
+    window->setGeometry(bounds);
+}
+
 } // namespace
 
 TMainForm::TMainForm(TDM &dm, QWidget *parent)
@@ -73,6 +90,8 @@ TMainForm::TMainForm(TDM &dm, QWidget *parent)
     setCentralWidget(BuildCentre());
     SetShadingCaption();
     setGeometry(settings_.bounds);
+    if (!settings_.boundsStored)
+        WidenToShowEveryColumn(this, grid_);
     model_->Reload();
     if (view_->rowCount() > 0)
         SelectRow(0);
@@ -190,6 +209,7 @@ void TMainForm::BuildToolbar() {
 QWidget *TMainForm::BuildCentre() {
     grid_ = new QTableView;
     grid_->setObjectName("PodatnikGrid");
+    grid_->setHorizontalHeader(new TSortHeader(grid_));
     grid_->setModel(view_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -16,6 +16,7 @@ ProgramSettings ProgramSettings::Read() {
     QSettings ini(Path(), QSettings::IniFormat);
     s.bounds = QRect(ini.value("Form/Left", 14).toInt(), ini.value("Form/Top", 5).toInt(),
                      ini.value("Form/Width", 754).toInt(), ini.value("Form/Height", 570).toInt());
+    s.boundsStored = ini.contains("Form/Width");
     s.shading = ini.value("Config/Cien", false).toBool();
     s.simplified = ini.value("Config/Uproszczone", false).toBool();
     s.fontSize = ini.value("Font/Size", 10).toInt();

@@ -7,6 +7,7 @@
 // user's configuration folder: the main window's bounds and the print options.
 struct ProgramSettings {
     QRect bounds{14, 5, 754, 570}; // Form: Left, Top, Width, Height
+    bool boundsStored = false;     // the file gave them: the user's own
     bool shading = false;          // Config: Cien
     bool simplified = false;       // Config: Uproszczone
     int fontSize = 10;             // Font: Size

@@ -37,6 +37,7 @@ class TImport2006 {
     bool Finish() { return run_.Finish(); }
     int Count() const { return run_.Count(); }
     QString Error() const { return run_.Error(); }
+    QStringList OfficesWithoutAccount() const { return run_.Offices().AddedWithoutAccount(); }
 
   private:
     bool ImportTaxpayer(const rok2006::TRow &old);

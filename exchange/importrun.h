@@ -30,6 +30,7 @@ class TImportRun {
     bool Finish();
 
     TOfficeMatch &Offices() { return offices_; }
+    const TOfficeMatch &Offices() const { return offices_; }
     int Count() const { return count_; }
     QString Error() const { return error_; }
 

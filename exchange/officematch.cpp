@@ -43,6 +43,8 @@ int TOfficeMatch::Add(const QString &nazwa, const QString &nazwaA, const QString
         return 0;
     const int id = q.lastInsertId().toInt();
     pending_.insert(Key(nazwa), id);
+    if (konto.trimmed().isEmpty())
+        pendingWithoutAccount_ << nazwa.trimmed();
     return id;
 }
 
@@ -50,4 +52,15 @@ void TOfficeMatch::Commit() {
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it)
         ids_.insert(it.key(), it.value());
     pending_.clear();
+    withoutAccount_ += pendingWithoutAccount_;
+    pendingWithoutAccount_.clear();
+}
+
+QString OfficesWithoutAccountNote(const QStringList &names) {
+    if (names.isEmpty())
+        return {};
+    return QString::fromUtf8("\n\nUrzędy skarbowe dodane do wykazu bez numeru konta bankowego "
+                             "(należy go uzupełnić w oknie \"Urzędy skarbowe\", aby wydrukować "
+                             "przelew):\n") +
+           names.join("\n");
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class TDM;
 
@@ -20,11 +21,22 @@ class TOfficeMatch {
     int Add(const QString &nazwa, const QString &nazwaA = {}, const QString &nazwaB = {},
             const QString &konto = {});
     void Commit();
-    void Rollback() { pending_.clear(); }
+    void Rollback() {
+        pending_.clear();
+        pendingWithoutAccount_.clear();
+    }
+    // The names of the offices added and kept that have no account: their
+    // transfer slips cannot be filled until the user gives one.
+    const QStringList &AddedWithoutAccount() const { return withoutAccount_; }
 
   private:
     static QString Key(const QString &name) { return name.trimmed().toCaseFolded(); }
     TDM &dm_;
     QHash<QString, int> ids_;
     QHash<QString, int> pending_;
+    QStringList pendingWithoutAccount_, withoutAccount_;
 };
+
+// The lines a report of an import adds for offices that need an account;
+// empty when there are none.
+QString OfficesWithoutAccountNote(const QStringList &names);

@@ -100,5 +100,6 @@ void TWczytaj2006Frm::Import(const std::vector<std::pair<int, qlonglong>> &lines
         return;
     }
     ShowWarning(QString::fromUtf8("Liczba wczytanych podatników: ") +
-                QString::number(import.Count()));
+                QString::number(import.Count()) +
+                OfficesWithoutAccountNote(import.OfficesWithoutAccount()));
 }

@@ -111,7 +111,7 @@ QString TZestawImport::Report() const {
     if (damaged_ > 0)
         text += QString::fromUtf8("\n\nLiczba pominiętych błędnych zestawów: ") +
                 QString::number(damaged_);
-    return text;
+    return text + OfficesWithoutAccountNote(run_.Offices().AddedWithoutAccount());
 }
 
 bool TZestawImport::InRegister(const QString &surname, const QString &firstName,

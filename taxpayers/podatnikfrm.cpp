@@ -188,7 +188,7 @@ QWidget *TPodatnikFrm::BuildPersonPage(PersonBoxes &p, bool spouse) {
             const int chosen = SelectedOfficeId();
             TUrzedyTbl offices(dm_, this);
             if (offices.Run())
-                FillOfficeList(chosen);
+                FillOfficeList(offices.AddedId() ? offices.AddedId() : chosen);
         });
         officeLayout->addWidget(EdUrzad, 1);
         officeLayout->addWidget(UrzedyBtn);

@@ -2,14 +2,19 @@
 
 #include "app/dialogs.h"
 #include "app/dm.h"
+#include "app/fields.h"
 #include "app/messages.h"
 #include "taxpayers/numweryf.h"
 #include "taxpayers/urzad.h"
 
 #include <QFormLayout>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +24,17 @@ QLineEdit *Box(QWidget *parent, const char *name, int maxLength) {
     box->setMaxLength(maxLength);
     return box;
 }
+
+QWidget *Row(QLineEdit *box, QLabel *length) {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    layout->addWidget(length);
+    return row;
+}
+
+const QString kBadAccount = QString::fromUtf8("Nieprawidłowy numer konta bankowego.");
 } // namespace
 
 TUrzedyFrm::TUrzedyFrm(TDM &dm, int urzadId, QWidget *parent)
@@ -30,8 +46,14 @@ TUrzedyFrm::TUrzedyFrm(TDM &dm, int urzadId, QWidget *parent)
     top->addRow(QString::fromUtf8("&Nazwa urzędu skarbowego"), EdNazwa);
     auto *podatki = new QGroupBox("Formularz PODATKI");
     auto *podatkiLayout = new QFormLayout(podatki);
-    podatkiLayout->addRow("Naz&wa i adres organu podatkowego", EdNazwaA);
-    podatkiLayout->addRow("Nazwa i adres organu podatkowego cd.", EdNazwaB);
+    podatkiLayout->addRow("Naz&wa i adres organu podatkowego",
+                          Row(EdNazwaA, LengthShown(EdNazwaA)));
+    podatkiLayout->addRow("Nazwa i adres organu podatkowego cd.",
+                          Row(EdNazwaB, LengthShown(EdNazwaB)));
+    // the account is typed as digits in the groups of the payment form
+    EdKonto->setInputMask(kAccountMask);
+    EdKonto->installEventFilter(this);
+    connect(EdKonto, &QLineEdit::textEdited, this, &TUrzedyFrm::MarkAccount);
     auto *konto = new QFormLayout;
     konto->addRow(QString::fromUtf8("Numer konta bankowego dla wpłat podatku dochodowego"),
                   EdKonto);
@@ -43,14 +65,54 @@ TUrzedyFrm::TUrzedyFrm(TDM &dm, int urzadId, QWidget *parent)
     layout->addLayout(konto);
     layout->addLayout(buttons.layout);
     EdNazwa->setMinimumWidth(420);
+    // the group box is filled after the boxes were made: keep the order of the window
+    QWidget *const order[] = {EdNazwa, EdNazwaA, EdNazwaB, EdKonto, buttons.save, buttons.cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    EdNazwa->setFocus();
 
     TUrzad office;
     if (urzadId_ && office.Load(dm_, urzadId_)) {
         EdNazwa->setText(office.Nazwa);
         EdNazwaA->setText(office.NazwaA);
         EdNazwaB->setText(office.NazwaB);
-        EdKonto->setText(office.Konto);
+        EdKonto->setText(office.Konto.trimmed().remove(' '));
     }
+    MarkAccount();
+}
+
+// "n/27" beside a line of the payment form: the line takes no more.
+QLabel *TUrzedyFrm::LengthShown(QLineEdit *box) {
+    auto *label = new QLabel;
+    label->setObjectName(box->objectName() + "Dlugosc");
+    const auto show = [box, label] {
+        const bool full = box->text().size() >= box->maxLength();
+        label->setText(QString("%1/%2").arg(box->text().size()).arg(box->maxLength()));
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText,
+                   full ? QColor(255, 0, 0) : QPalette().color(QPalette::WindowText));
+        label->setPalette(p);
+        label->setToolTip(full ? QString::fromUtf8("Wiersz mieści najwyżej %1 znaków.")
+                                     .arg(box->maxLength())
+                               : QString());
+    };
+    connect(box, &QLineEdit::textChanged, label, show);
+    show();
+    return label;
+}
+
+// Red while the account has all its digits and a wrong check, and once the
+// box is left with an incomplete one.
+void TUrzedyFrm::MarkAccount() {
+    const QString digits = DigitsBoxText(EdKonto);
+    const bool judged = digits.size() >= 26 || !EdKonto->hasFocus();
+    SetMarker(EdKonto, judged && !IsValidAccount(digits), kBadAccount);
+}
+
+bool TUrzedyFrm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == EdKonto && event->type() == QEvent::FocusOut)
+        MarkAccount();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TUrzedyFrm::Validate() {
@@ -63,8 +125,8 @@ bool TUrzedyFrm::Validate() {
             QString::fromUtf8("Urząd skarbowy o podanej nazwie znajduje się już w wykazie."));
         return false;
     }
-    if (!EdKonto->text().trimmed().isEmpty() && !IsValidAccount(EdKonto->text())) {
-        ShowWarning(QString::fromUtf8("Nieprawidłowy numer konta bankowego."));
+    if (!IsValidAccount(DigitsBoxText(EdKonto))) {
+        ShowWarning(kBadAccount);
         return false;
     }
     return true;
@@ -73,17 +135,21 @@ bool TUrzedyFrm::Validate() {
 void TUrzedyFrm::PostBtnClick() {
     if (!Validate())
         return;
-    const QVariantList values = {EdNazwa->text(), EdNazwaA->text(), EdNazwaB->text(),
-                                 EdKonto->text()};
+    // the account as shown, in its groups; nothing when no digit is typed
+    const QString konto = DigitsBoxText(EdKonto).isEmpty() ? QString() : EdKonto->text();
+    const QVariantList values = {EdNazwa->text(), EdNazwaA->text(), EdNazwaB->text(), konto};
+    QSqlQuery q(dm_.Db());
     const bool posted =
         urzadId_
-            ? dm_.Exec("UPDATE Urzedy SET Nazwa=?, NazwaA=?, NazwaB=?, Konto=? WHERE UrzadId=?",
+            ? dm_.Exec(q, "UPDATE Urzedy SET Nazwa=?, NazwaA=?, NazwaB=?, Konto=? WHERE UrzadId=?",
                        values + QVariantList{urzadId_})
-            : dm_.Exec("INSERT INTO Urzedy (Nazwa, NazwaA, NazwaB, Konto) VALUES (?, ?, ?, ?)",
+            : dm_.Exec(q, "INSERT INTO Urzedy (Nazwa, NazwaA, NazwaB, Konto) VALUES (?, ?, ?, ?)",
                        values);
     if (!posted) {
         ShowError(dm_.LastError()); // the window stays open with what was typed
         return;
     }
+    if (!urzadId_)
+        urzadId_ = q.lastInsertId().toInt();
     accept();
 }

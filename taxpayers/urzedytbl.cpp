@@ -84,8 +84,10 @@ void TUrzedyTbl::ShowCurrent() {
 void TUrzedyTbl::DodajClick() {
     changed_ = true;
     TUrzedyFrm form(dm_, 0, this);
-    if (form.exec() == QDialog::Accepted)
-        Reload(dm_.Scalar("SELECT MAX(UrzadId) FROM Urzedy").toInt());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    addedId_ = form.UrzadId();
+    Reload(addedId_);
 }
 
 void TUrzedyTbl::PoprawClick() {

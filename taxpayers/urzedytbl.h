@@ -17,6 +17,9 @@ class TUrzedyTbl : public QDialog {
     // Shows the register; true when it may have changed.
     bool Run();
     bool Changed() const { return changed_; }
+    // The office added last while the register was shown; 0 when none was.
+    // The caller's list chooses it: it was added to be chosen.
+    int AddedId() const { return addedId_; }
 
     void DodajClick();
     void PoprawClick();
@@ -32,4 +35,5 @@ class TUrzedyTbl : public QDialog {
     QLabel *nazwaA_, *nazwaB_, *konto_;
     std::vector<TUrzad> offices_;
     bool changed_ = false;
+    int addedId_ = 0;
 };

@@ -380,6 +380,10 @@ void TFormEditor::UrzadBtnClick(int n) {
         return;
     FillOffices(list);
     list->setCurrentIndex(std::max(0, list->findData(id)));
+    if (register_.AddedId() && list->findData(register_.AddedId()) >= 0) {
+        list->setCurrentIndex(list->findData(register_.AddedId()));
+        TextFieldExit(n); // the new office becomes the return's
+    }
 }
 
 QWidget *TFormEditor::BuildNotesPage() {

@@ -34,8 +34,8 @@ void TOfficeProgress::Begun(const QString &name) {
         name_->setText(name);
 }
 
-void TOfficeProgress::Ended() {
-    ++done_;
+void TOfficeProgress::Ended(int count) {
+    done_ += count;
     ShowCount();
 }
 

@@ -15,7 +15,7 @@ class TOfficeProgress : public QDialog {
     TOfficeProgress(const QString &title, int total, QWidget *parent = nullptr);
 
     void Begun(const QString &name);
-    void Ended(); // one more taxpayer done
+    void Ended(int count = 1); // taxpayers done since the previous call
     void Finish();
     bool Cancelled() const { return cancelled_; }
 

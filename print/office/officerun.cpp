@@ -14,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
+#include <mutex>
 #include <thread>
 
 namespace office {
@@ -22,12 +24,17 @@ namespace {
 
 constexpr int kListed = 10;
 
+// "Kowalski Jan (NIP 123-456-32-18)": the name alone may be shared.
+QString Named(const PdfJob &job) {
+    return job.nip.isEmpty() ? job.name : QString("%1 (NIP %2)").arg(job.name, job.nip);
+}
+
 void Note(RunReport &report, const PdfJob &job, const ReturnOutput &output) {
     report.tally.Add(output);
     if (output.outcome == Outcome::Skipped)
-        report.skipped << job.name;
+        report.skipped << Named(job);
     if (output.outcome == Outcome::Failed)
-        report.failures << job.name + ": " + output.message;
+        report.failures << Named(job) + ": " + output.message;
 }
 
 // The first names of a list, and how many more there are.
@@ -104,34 +111,75 @@ void Output(TDM &dm, const CommandContext &c, TOfficeOutputDlg::Target target) {
 
 } // namespace
 
+namespace {
+
+// What the workers have done, taken by the window's thread at each look: the
+// workers never post to the window, so a run of many small returns cannot
+// flood its queue and an "Anuluj" is seen at once.
+class RunState {
+  public:
+    void Begun(int index) { lastBegun_ = index; }
+    void Ended(const PdfResult &r) {
+        const std::lock_guard lock(mutex_);
+        ended_.push_back(r);
+    }
+    void Finished(bool ran, const QString &error) {
+        const std::lock_guard lock(mutex_);
+        ran_ = ran;
+        error_ = error;
+        finished_ = true;
+    }
+    // The results since the previous look; true when the run has ended.
+    bool Take(std::vector<PdfResult> *results, QString *error) {
+        const std::lock_guard lock(mutex_);
+        results->swap(ended_);
+        ended_.clear();
+        if (finished_ && !ran_)
+            *error = error_;
+        return finished_;
+    }
+    int LastBegun() const { return lastBegun_; }
+
+  private:
+    std::mutex mutex_;
+    std::vector<PdfResult> ended_;
+    bool finished_ = false, ran_ = true;
+    QString error_;
+    std::atomic<int> lastBegun_{-1};
+};
+
+constexpr int kLookMs = 100;
+
+} // namespace
+
 RunReport RunPdfs(const QString &dataFolder, const std::vector<PdfJob> &jobs, int workers,
                   QWidget *parent) {
     TOfficeProgress progress(QString::fromUtf8("Zeznania do plików PDF"), int(jobs.size()), parent);
     std::atomic<bool> stop{false};
     QObject::connect(&progress, &TOfficeProgress::cancelRequested, [&stop] { stop = true; });
     RunReport report;
+    RunState state;
     const report::PrintLook look = report::CurrentLook();
-    // the window is told on its own thread; it outlives the worker (joined below)
-    auto tell = [&progress](auto what) {
-        QMetaObject::invokeMethod(&progress, what, Qt::QueuedConnection);
-    };
     std::thread run([&] {
         QString error;
-        const PdfProgress follow{
-            [&](int index) { tell([&, index] { progress.Begun(jobs[index].name); }); },
-            [&](const PdfResult &r) {
-                tell([&, r] {
-                    Note(report, jobs[r.index], r.output);
-                    progress.Ended();
-                });
-            }};
+        const PdfProgress follow{[&](int index) { state.Begun(index); },
+                                 [&](const PdfResult &r) { state.Ended(r); }};
         const bool ran = WritePdfs(dataFolder, jobs, workers, look, follow, &stop, &error);
-        tell([&, ran, error] {
-            if (!ran)
-                report.error = error;
-            progress.Finish();
-        });
+        state.Finished(ran, error);
     });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        std::vector<PdfResult> ended;
+        const bool finished = state.Take(&ended, &report.error);
+        for (const PdfResult &r : ended)
+            Note(report, jobs[r.index], r.output);
+        progress.Ended(int(ended.size()));
+        if (const int begun = state.LastBegun(); begun >= 0)
+            progress.Begun(jobs[begun].name);
+        if (finished)
+            progress.Finish();
+    });
+    watch.start(kLookMs);
     progress.exec();
     run.join();
     report.cancelled = progress.Cancelled();

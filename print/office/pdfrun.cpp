@@ -47,7 +47,7 @@ std::vector<PdfJob> PlanPdfJobs(TDM &dm, const std::vector<int> &ids, const QStr
     std::vector<PdfJob> jobs;
     for (size_t i = 0; i < named.size(); ++i)
         jobs.push_back({named[i].podatId, (named[i].surname + " " + named[i].firstName).trimmed(),
-                        QDir(folder).filePath(files[int(i)])});
+                        QDir(folder).filePath(files[int(i)]), named[i].nip.trimmed()});
     return jobs;
 }
 

@@ -18,6 +18,7 @@ struct PdfJob {
     int podatId = 0;
     QString name; // "Kowalski Jan", as the progress and the messages show him
     QString path;
+    QString nip; // as stored; tells apart two taxpayers of one name in a summary
 };
 
 // Creates the folder of the files (private) when it is missing; why files

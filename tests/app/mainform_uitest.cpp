@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -169,6 +171,24 @@ TEST_F(MainWindow, ShadingToggleAndSettingsFile) {
     EXPECT_EQ(form->Action("Cieniowanie")->text(),
               QString::fromUtf8("Wyłącz drukowanie cieniowania"));
     Settings().PrintShading = false;
+}
+
+// The first start shows every column of the register, or as many as the
+// screen's width holds; a size the user gave is kept.
+TEST_F(MainWindow, FirstStartShowsEveryColumnAndLaterTheUsersSize) {
+    {
+        auto form = Open();
+        QTest::qWait(50);
+        auto *grid = form->findChild<QTableView *>("PodatnikGrid");
+        const int screen = form->screen()->availableGeometry().width();
+        EXPECT_GT(form->width(), 754);
+        EXPECT_TRUE(form->width() == screen ||
+                    grid->viewport()->width() >= grid->horizontalHeader()->length())
+            << form->width() << " " << grid->viewport()->width();
+        form->setGeometry(40, 60, 760, 640);
+    }
+    auto form = Open();
+    EXPECT_EQ(form->width(), 760);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/register.h"
 #include "app/registercolumns.h"
 #include "app/registerview.h"
+#include "app/sortheader.h"
 #include "app/settingsfile.h"
 #include "forms/compute/summary.h"
 #include "tests/office/generated_office.h"
@@ -120,6 +121,12 @@ TEST_F(RegisterGrid, SortedByAnyHeaderTheCommandsAddressTheTaxpayerShown) {
             SCOPED_TRACE(testing::Message() << c.column << " " << order);
             ClickHeader(c.column);
             ASSERT_EQ(Grid()->horizontalHeader()->sortIndicatorOrder(), order);
+            // the arrow points up over rows that grow downwards, down over ones that fall
+            auto *header = qobject_cast<TSortHeader *>(Grid()->horizontalHeader());
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->ArrowOf(c.column), order == Qt::AscendingOrder
+                                                     ? QStyleOptionHeader::SortUp
+                                                     : QStyleOptionHeader::SortDown);
             bool blank = false;
             std::optional<qint64> previous;
             for (int r = 0; r < View()->rowCount(); ++r) {

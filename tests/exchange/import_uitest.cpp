@@ -1,6 +1,7 @@
 #include "app/commands.h"
 #include "exchange/importwindows.h"
 #include "exchange/ipsfrm.h"
+#include "exchange/officematch.h"
 #include "exchange/wczytaj2006frm.h"
 #include "tests/exchange/exchange_fixture.h"
 
@@ -90,7 +91,9 @@ TEST_F(Wczytaj2006, StartImportsTheCheckedLinesAndCountsThem) {
     messages.Clear();
     Check(form.Lista, {2, 6});
     form.StartBtnClick();
-    EXPECT_EQ(messages.Texts(), QStringList{U("Liczba wczytanych podatników: 2")});
+    // the office that the old register gave without its account is named
+    EXPECT_EQ(messages.Texts(), QStringList{U("Liczba wczytanych podatników: 2") +
+                                            OfficesWithoutAccountNote({"US Zgierz"})});
     EXPECT_EQ(progress, (std::vector<std::pair<int, bool>>{{3, false}, {7, false}, {0, false}}));
     EXPECT_TRUE(registerView.updatesEnabled());
     EXPECT_EQ(Count("Podatnik", "Nazwisko IN ('Kowalski', ?)", {U("Zieliński")}), 2);
@@ -100,7 +103,8 @@ TEST_F(Wczytaj2006, StartImportsTheCheckedLinesAndCountsThem) {
     for (int i = 0; i < form.Lista->count(); ++i)
         EXPECT_EQ(form.Lista->item(i)->checkState(), Qt::Checked);
     form.StartBtnClick(); // the two already imported are skipped now
-    EXPECT_EQ(messages.Texts(), QStringList{U("Liczba wczytanych podatników: 5")});
+    EXPECT_EQ(messages.Texts(), QStringList{U("Liczba wczytanych podatników: 5") +
+                                            OfficesWithoutAccountNote({U("us warszawa-mokotów")})});
     EXPECT_EQ(Count("Podatnik"), 8);
     EXPECT_EQ(form.Imported(), 7);
 }

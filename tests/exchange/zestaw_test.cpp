@@ -336,6 +336,32 @@ TEST_F(Zestaw, AFailingDataSetIsUndoneWholeAndNamed) {
     EXPECT_EQ(imported, 1) << "the undone data set comes in now";
 }
 
+// An office the file names without its account comes in, and the report
+// names it, so that the clerk gives its account before printing a transfer;
+// offices with their account, already in the register, or undone with their
+// data set are not named.
+TEST_F(Zestaw, OfficesAddedWithoutAnAccountAreNamedInTheReport) {
+    const std::string account = "UrzadKonto=61109010140000071219812874\r\n";
+    WriteAll(File("z.ini"),
+             Ini("[Zestawy]\r\nLicznik=4\r\n"
+                 "[Zestaw-1]\r\nGlowny=PIT-37\r\nNazwisko=A\r\nUrzad=US Bez Konta\r\n"
+                 "UrzadNazwaA=US BEZ KONTA\r\n"
+                 "[Zestaw-2]\r\nGlowny=PIT-37\r\nNazwisko=B\r\nUrzad=US Z Kontem\r\n" +
+                 account +
+                 "[Zestaw-3]\r\nGlowny=PIT-37\r\nNazwisko=C\r\nUrzad=US W Wykazie\r\n"
+                 "[Zestaw-4]\r\nGlowny=PIT-37\r\nNazwisko=D\r\nUrzad=US Odrzucony\r\n"
+                 "DataUr=31.02.1970\r\n"));
+    Insert("Urzedy", {{"Nazwa", "US W Wykazie"}});
+    ASSERT_EQ(Import(File("z.ini")), TZestawImport::Status::Incomplete) << error.toStdString();
+    EXPECT_EQ(imported, 3);
+    const QString note = report.mid(report.indexOf(U("bez numeru konta")));
+    EXPECT_TRUE(note.contains("US Bez Konta")) << report.toStdString();
+    for (const char *other : {"US Z Kontem", "US W Wykazie", "US Odrzucony"})
+        EXPECT_FALSE(note.contains(other)) << other;
+    EXPECT_EQ(dm->Scalar("SELECT NazwaA FROM Urzedy WHERE Nazwa='US Bez Konta'").toString(),
+              "US BEZ KONTA");
+}
+
 TEST_F(Zestaw, HeadlessCommandsPrintTheCounts) {
     JointPit36();
     QString out, err;

@@ -2,9 +2,12 @@
 #include "taxpayers/urzad.h"
 #include "taxpayers/urzedyfrm.h"
 #include "taxpayers/urzedytbl.h"
+#include "app/fields.h"
 #include "tests/support/store_fixture.h"
+#include "tests/support/ui_driver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -76,6 +79,79 @@ TEST_F(Offices, OfficeInUseIsNotDeleted) {
     TPodatnikFrm editor(*dm, 0);
     EXPECT_EQ(editor.EdUrzad->findText(QString::fromUtf8("US Kraków-Nowa Huta")), -1);
     EXPECT_EQ(editor.EdUrzad->count(), 2); // the blank entry and the one left
+}
+
+} // namespace
+
+namespace {
+
+// Runs act on the modal window of type W once it is the active one.
+template <class W> void OnModal(std::function<void(W *)> act) {
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!w || !w->isActiveWindow())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start(10);
+}
+
+// A clerk adds an office from the taxpayer window by keyboard alone: the
+// lines and the account in the order of the window, the lines' limit shown,
+// letters kept out of the account, and the new office chosen for the taxpayer.
+TEST_F(Offices, OfficeAddedFromTheTaxpayerWindowIsTypedInOrderAndChosen) {
+    AddOffice("US Pierwszy");
+    TPodatnikFrm editor(*dm, 0);
+    ShowActiveWindow(&editor);
+    const auto typeAndTab = [](const QString &keys) {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    QStringList visited, lengths;
+    bool marked = false;
+    OnModal<TUrzedyTbl>([&](TUrzedyTbl *offices) {
+        OnModal<TUrzedyFrm>([&](TUrzedyFrm *form) {
+            typeAndTab("US Testowy");
+            visited << QApplication::focusWidget()->objectName();
+            typeAndTab(QString(30, 'A'));
+            visited << QApplication::focusWidget()->objectName();
+            typeAndTab("ul. Krotka 1");
+            visited << QApplication::focusWidget()->objectName();
+            for (const char *box : {"EdNazwaADlugosc", "EdNazwaBDlugosc"})
+                lengths << form->findChild<QLabel *>(box)->text();
+            QTest::keyClicks(form->EdKonto, "ab61109010140000071219812875");
+            marked = HasMarker(form->EdKonto); // all digits, wrong check
+            QTest::keyClick(form->EdKonto, Qt::Key_Backspace);
+            QTest::keyClicks(form->EdKonto, "4");
+            marked = marked && !HasMarker(form->EdKonto);
+            QTest::keyClick(form->EdKonto, Qt::Key_Z, Qt::AltModifier);
+            QTest::qWait(300);
+            if (form->isVisible()) {
+                ADD_FAILURE() << "not saved: " << messages.Texts().join("|").toStdString();
+                form->reject();
+            }
+        });
+        QTest::keyClick(offices, Qt::Key_D, Qt::AltModifier);
+        QApplication::setActiveWindow(offices); // as the window system does when the form closes
+        EXPECT_TRUE(QTest::qWaitForWindowActive(offices));
+        QTest::keyClick(offices, Qt::Key_Z, Qt::AltModifier);
+        if (offices->isVisible()) {
+            ADD_FAILURE() << "the register stays open";
+            offices->reject();
+        }
+    });
+    QTest::mouseClick(editor.UrzedyBtn, Qt::LeftButton);
+    EXPECT_EQ(visited, (QStringList{"EdNazwaA", "EdNazwaB", "EdKonto"}));
+    EXPECT_EQ(lengths, (QStringList{"27/27", "12/27"}));
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(editor.EdUrzad->currentText(), "US Testowy");
+    EXPECT_EQ(dm->Scalar("SELECT NazwaA || '|' || NazwaB || '|' || Konto FROM Urzedy "
+                         "WHERE Nazwa='US Testowy'")
+                  .toString(),
+              QString(27, 'A') + "|ul. Krotka 1|61 1090 1014 0000 0712 1981 2874");
 }
 
 } // namespace

@@ -107,7 +107,8 @@ TEST_F(ToolWindows, TheFolderShowsForTheFolderChoiceAndTheDriveListForTwoDrives)
                          Case{0, true, false}}) {
         TBackupFrm form(data, files, Disks(dir.path(), c.drives));
         form.show();
-        EXPECT_TRUE(Child<QRadioButton>(form, "RbDyskietki")->isChecked());
+        // disks are chosen first where there is a drive, a folder where there is none
+        EXPECT_EQ(Child<QRadioButton>(form, "RbDyskietki")->isChecked(), c.drives > 0);
         if (c.folder)
             Child<QRadioButton>(form, "RbFolder")->click();
         EXPECT_EQ(Child<QComboBox>(form, "CbStacja")->isVisible(), c.driveListShown) << c.drives;
@@ -133,6 +134,7 @@ TEST_F(ToolWindows, BackupToAFolderWritesTheArchiveAndEndsReady) {
 TEST_F(ToolWindows, BackupToDisksWithoutARemovableDriveSaysSo) {
     TBackupFrm form(data, files, {});
     form.show();
+    Child<QRadioButton>(form, "RbDyskietki")->click();
     Start(form);
     EXPECT_EQ(messages.Texts(),
               QStringList(QString::fromUtf8("Nie znaleziono stacji dysków wymiennych (dyskietki, "

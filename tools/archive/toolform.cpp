@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,9 @@ TToolForm::TToolForm(const TToolTexts &texts, const QString &dataFolder,
         KeepPlace(w);
     UpdateTarget();
     resize(480, sizeHint().height());
+    // whole on the screen, whatever the window system would choose
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - QPoint(width() / 2, height() / 2));
 }
 
 TToolForm::~TToolForm() = default;
@@ -68,7 +72,8 @@ QWidget *TToolForm::BuildChoice() {
     auto *layout = new QHBoxLayout(group);
     rbDyskietki_ = Named(new QRadioButton(texts_.diskChoice), "RbDyskietki");
     rbFolder_ = Named(new QRadioButton(texts_.folderChoice), "RbFolder");
-    rbDyskietki_->setChecked(true);
+    // disks first where the machine has a drive for them, else a folder
+    (drives_.empty() ? rbFolder_ : rbDyskietki_)->setChecked(true);
     layout->addWidget(rbDyskietki_);
     layout->addWidget(rbFolder_);
     cbStacja_ = Named(new QComboBox, "CbStacja");

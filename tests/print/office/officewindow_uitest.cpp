@@ -84,8 +84,10 @@ class OfficeWindow : public OfficeTest {
 };
 
 // The "&Wydruk" menu ends, after a separator, with the whole-office items; the
-// register chooses one taxpayer, so the PDF files are every taxpayer's.
+// register chooses one taxpayer, so the PDF files are every taxpayer's. A
+// taxpayer skipped is named with his NIP.
 TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
+    ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET NIP='526-104-37-03' WHERE PodatId=?", {adamski}));
     TMainForm form(*dm);
     form.show();
     QMenu *print = nullptr;
@@ -108,7 +110,8 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
     EXPECT_TRUE(summary.contains(
         QString::fromUtf8("Zapisano plików: 2, stron: 14, pominięto podatników: 1")))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam")));
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam (NIP 526-104-37-03)")))
+        << summary.toStdString();
     EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
     EXPECT_EQ(TOfficeOutputDlg::RememberedFolder(), out);
 }
@@ -117,9 +120,9 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
 // leaves no file; on the printer it prints nothing.
 TEST_F(OfficeWindow, AnIncompleteReturnIsNamedAndNotWritten) {
     ASSERT_TRUE(dm->Exec("UPDATE Podatnik SET PitO=3 WHERE PodatId=?", {kowalski}));
-    const QString incomplete =
-        QString::fromUtf8("Kowalski Jan: zeznanie niekompletne, dane podatnika wymieniają "
-                          "załącznik, którego nie wypełniono: PIT/O nr 3");
+    const QString why = QString::fromUtf8("zeznanie niekompletne, dane podatnika wymieniają "
+                                          "załącznik, którego nie wypełniono: PIT/O nr 3");
+    const QString incomplete = "Kowalski Jan (NIP 526-000-12-46): " + why;
     TMainForm form(*dm);
     form.show();
     ChooseOnShow(false);
@@ -137,7 +140,7 @@ TEST_F(OfficeWindow, AnIncompleteReturnIsNamedAndNotWritten) {
     const office::ReturnOutput o =
         office::PrintReturn(*dm, kowalski, printer, report::CurrentLook(), "Kowalski Jan");
     EXPECT_EQ(o.outcome, office::Outcome::Failed);
-    EXPECT_EQ("Kowalski Jan: " + o.message, incomplete);
+    EXPECT_EQ(o.message, why);
     EXPECT_FALSE(QFile::exists(dir.filePath("job.pdf")));
 }
 
