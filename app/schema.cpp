@@ -146,6 +146,8 @@ std::vector<Table> BuildTables() {
     return tables;
 }
 
+} // namespace
+
 QString SqlType(ColType type) {
     switch (type) {
     case Auto:
@@ -163,8 +165,6 @@ QString SqlType(ColType type) {
     }
     return "TEXT";
 }
-
-} // namespace
 
 const std::vector<Table> &Tables() {
     static const std::vector<Table> tables = BuildTables();

@@ -10,7 +10,7 @@
 // all come from here.
 namespace schema {
 
-constexpr int kVersion = 5; // PRAGMA user_version of a store this program writes
+constexpr int kVersion = 6; // PRAGMA user_version of a store this program writes
 // PRAGMA application_id of every store this program makes or upgrades ("Ulvo")
 constexpr int kApplicationId = 0x556C766F;
 
@@ -47,6 +47,8 @@ const Table *Find(const QString &name); // by SQL name, letter case ignored
 // The number of characters a text column holds; 0 when it is no text column.
 int TextLength(const QString &table, const QString &column);
 
+// The SQLite type of a column of that kind.
+QString SqlType(ColType type);
 // CREATE TABLE and CREATE UNIQUE INDEX statements of one table (SQLite dialect).
 QStringList CreateStatements(const Table &t);
 

@@ -258,7 +258,8 @@ Table PitZG() {
         .Text("P7", 80)
         .Amounts({11, 14, 17, 20, 23, 26}) // C.1 column d
         .Amounts({12, 15, 18, 21, 24})     // C.1 column b
-        .Amounts({31, 33});
+        .Amounts({31, 33})
+        .Text("P8", 2); // the country code, added in version 6: last, as a store upgraded has it
     return {"PitZG", "PitZG.db", c.Take(), {"PodatId", "Rodz", "NrZal"}};
 }
 
@@ -290,7 +291,7 @@ Table Nip1() {
         .Dates({"F58"})
         .Text("F59", 9)
         .Memos({"F60"})
-        .Text("F61", 4)
+        .Text("F61", 7) // the PKD code: 51.53.B
         .Boxes("F62_", 3)
         .TextRun("F", 63, {30, 80, 80, 30, 30}) // refund account, the one given before
         .TextRun("F", 68, {30, 80, 80, 30})     // first business account

@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace schema {
 
@@ -22,8 +23,39 @@ bool AddCorrections(QSqlDatabase &db, QString *error) {
     return seed::AddMissingCorrections(db, error);
 }
 
-constexpr Step kSteps[] = {
-    {2, AddCorrections}, {3, AddCorrections}, {4, AddCorrections}, {5, AddCorrections}};
+// A column the schema declares, added to a store that lacks it; a store that
+// has it already keeps it as it is.
+bool AddColumn(QSqlDatabase &db, const char *table, const char *column, QString *error) {
+    QSqlQuery q(db);
+    if (!q.exec(QString("PRAGMA table_info(%1)").arg(table))) {
+        *error = q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        if (q.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    q.finish();
+    const Table *t = Find(table);
+    const auto c = std::find_if(t->columns.begin(), t->columns.end(),
+                                [column](const Column &c) { return QString(c.name) == column; });
+    if (!q.exec(QString("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, SqlType(c->type)))) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Version 6: the country code of PIT/ZG (position 8), its column and its
+// print correction.
+bool AddPitZGCountryCode(QSqlDatabase &db, QString *error) {
+    return AddColumn(db, "PitZG", "P8", error) && seed::AddMissingCorrections(db, error);
+}
+
+constexpr Step kSteps[] = {{2, AddCorrections},
+                           {3, AddCorrections},
+                           {4, AddCorrections},
+                           {5, AddCorrections},
+                           {6, AddPitZGCountryCode}};
 
 } // namespace
 

@@ -27,8 +27,9 @@ bool IsValidNipDigits(const QString &text) {
 
 TIdentificationForm::TIdentificationForm(const FormDef &def, TDM *dm,
                                          std::shared_ptr<TQueryCache> queries,
-                                         std::vector<int> digitNips)
-    : TPersonForm(def, dm, std::move(queries)), digitNips_(std::move(digitNips)) {
+                                         std::vector<int> digitNips, std::vector<int> postalCodes)
+    : TPersonForm(def, dm, std::move(queries)), digitNips_(std::move(digitNips)),
+      postalCodes_(std::move(postalCodes)) {
     // the address is taken and kept as typed
     rules_.addressHints = false;
     rules_.addressCompletion = false;
@@ -55,7 +56,26 @@ void TIdentificationForm::RefreshDigitNipHints() {
 
 void TIdentificationForm::SetPesel(const QString &pesel) {
     Text(8) = pesel;
+    Osoba(kRolePodatnik).Pesel = pesel;
     UpdatePeselHints();
+}
+
+void TIdentificationForm::TakeRegisterPesel() {
+    const QString &registered = Taxpayer().Osoby[PersonIndex()].Pesel;
+    SetPesel(IsBlankId(registered) ? Text(8) : registered);
+}
+
+// The residence's postal code is the register's field; the others the form's texts.
+void TIdentificationForm::NormalizePostalCodes() {
+    const int residence = Def().IdentityPosition(kRolePodatnik, IdField::KodPoczt);
+    for (int n : postalCodes_) {
+        QString &code = n == residence ? Osoba(kRolePodatnik).KodPoczt : Text(n);
+        code = NormalizePostalCode(code);
+    }
+}
+
+bool TIdentificationForm::IsPostalCode(int n) const {
+    return std::find(postalCodes_.begin(), postalCodes_.end(), n) != postalCodes_.end();
 }
 
 void TIdentificationForm::SetBirthDate(const QDate &date) {

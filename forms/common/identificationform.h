@@ -16,9 +16,11 @@ bool IsValidNipDigits(const QString &text);
 // back on Save.
 class TIdentificationForm : public TPersonForm {
   public:
-    // `digitNips`: the positions that hold a NIP as ten bare digits.
+    // `digitNips`: the positions that hold a NIP as ten bare digits;
+    // `postalCodes`: the postal codes of the addresses, the residence's (35)
+    // among them.
     TIdentificationForm(const FormDef &def, TDM *dm, std::shared_ptr<TQueryCache> queries,
-                        std::vector<int> digitNips);
+                        std::vector<int> digitNips, std::vector<int> postalCodes);
 
     void Calculate() override {}
 
@@ -33,6 +35,8 @@ class TIdentificationForm : public TPersonForm {
     void SetOfficeChange(int box, bool flag);
     // The hints of the PESEL (8) and the birth date (14).
     void UpdatePeselHints();
+    // Whether n is the postal code of an address (99-999).
+    bool IsPostalCode(int n) const;
 
     const QString &Nip() const { return Osoba(kRolePodatnik).NIP; }
     const QString &Pesel() const { return Text(8); }
@@ -41,6 +45,12 @@ class TIdentificationForm : public TPersonForm {
     QString Caption() const;
 
   protected:
+    // Load steps after the form's row: the person's PESEL is the register's
+    // (the form's own while the register has none), as the NIP and the names
+    // are; a postal code kept as five digits takes its dash (00950 is 00-950),
+    // as its comb on the form has it.
+    void TakeRegisterPesel();
+    void NormalizePostalCodes();
     // A box of an exclusive group: a true flag clears the others, a false
     // one only its own box.
     void SetGroupBox(int n, int box, bool flag);
@@ -72,4 +82,5 @@ class TIdentificationForm : public TPersonForm {
     void CheckForeignId(int country, int number);
 
     std::vector<int> digitNips_;
+    std::vector<int> postalCodes_;
 };

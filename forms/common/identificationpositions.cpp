@@ -14,6 +14,7 @@ std::vector<Position> IdentificationPurpose() {
 
 std::vector<Position> IdentificationPerson() {
     return {
+        Ident(kRegisterPesel, IdField::Pesel, "Numer PESEL"),
         FText(8, "F8", "Numer PESEL"),
         Ident(9, IdField::Nazwisko, "Nazwisko"),
         Ident(10, IdField::Imie, "Pierwsze imię"),
@@ -37,8 +38,7 @@ std::vector<Position> IdentificationChanges() {
                                           "F21_17", "F21_18", "F21_19", "F21_20"};
     std::vector<Position> boxes;
     for (const char *column : columns)
-        boxes.push_back(
-            FBox(21, QByteArray(column + 4).toInt(), column, ""));
+        boxes.push_back(FBox(21, QByteArray(column + 4).toInt(), column, ""));
     return boxes;
 }
 

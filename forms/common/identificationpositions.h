@@ -17,7 +17,14 @@ constexpr Position FBox(int n, int box, const char *column, const char *caption,
 
 // 1 to 7: the person's NIP, the purpose and the tax offices.
 std::vector<Position> IdentificationPurpose();
-// 8 to 20: PESEL, names, birth, sex, identity document and citizenship.
+// The person's PESEL in the register, kept in step with position 8 (the
+// form's own column): the register's PESEL fills the form as its NIP and
+// names do, and the form's goes back to it. The form has no position 2 of
+// its own (the office's number of the document).
+constexpr int kRegisterPesel = 2;
+
+// 8 to 20: PESEL, names, birth, sex, identity document and citizenship; and
+// the register's PESEL behind 8.
 std::vector<Position> IdentificationPerson();
 // 21: the B.1 positions whose data changed, 8 to 15 and 17 to 20.
 std::vector<Position> IdentificationChanges();

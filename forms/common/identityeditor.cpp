@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/formeditor.h"
+#include "forms/common/patternedit.h"
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
 
@@ -181,6 +182,8 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
         e->setMaxLength(13);
     } else if (const int digits = Digits(p.number); digits > 0) {
         e = DigitsEdit(digits);
+    } else if (const QString pattern = Pattern(p.number); !pattern.isEmpty()) {
+        e = PatternEdit(pattern);
     } else if (IsAccount(p.number)) {
         e = new QLineEdit;
         e->setMaxLength(34); // "PL61 1090 1014 0000 0712 1981 2874"
@@ -188,6 +191,10 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
     if (e)
         e->installEventFilter(this);
     return e;
+}
+
+QString TIdentityFormEditor::Pattern(int n) const {
+    return form_.IsPostalCode(n) ? "99-999" : QString();
 }
 
 void TIdentityFormEditor::TextFieldExit(int n) {

@@ -79,6 +79,9 @@ class TIdentityFormEditor : public TFormEditor {
     virtual int Digits(int) const { return 0; }
     // Whether n is an account number, which may be typed in groups.
     virtual bool IsAccount(int) const { return false; }
+    // The pattern of a code typed as its characters alone (PatternEdit):
+    // the postal codes here; empty for a free text.
+    virtual QString Pattern(int n) const;
     // Through the model's setter; false when n has none. Both forms' own:
     // the NIP (1) and the PESEL (8), the purpose (4), the office change (6)
     // and the sex (16) here; a form adds its others.

@@ -29,7 +29,7 @@ constexpr int kAccounts[] = {56, 66, 67, 71, 76};
 } // namespace
 
 TNip1::TNip1(TDM *dm, std::shared_ptr<TQueryCache> queries)
-    : TIdentificationForm(Nip1Def(), dm, std::move(queries), {80, 127}) {}
+    : TIdentificationForm(Nip1Def(), dm, std::move(queries), {80, 127}, {35, 48, 90, 108, 119}) {}
 
 int TNip1::CountIn(const TaxpayerRow &row) const {
     return row.Nip1[RoleIndex()] ? 1 : 0;
@@ -40,6 +40,8 @@ bool TNip1::Load(int podatId, int roleIndex) {
     if (!BeginPersonLoad(podatId, roleIndex))
         return false;
     ReadFormRow();
+    TakeRegisterPesel();
+    NormalizePostalCodes();
     RefreshHints();
     return true;
 }

@@ -53,6 +53,12 @@ TNip1Frm::TNip1Frm(TDM &dm, int podatId, int roleIndex, QWidget *parent)
     AddEntryHelp();
 }
 
+// The PKD code of the 2007 classification: two digits, two digits and the
+// subclass's letter.
+QString TNip1Frm::Pattern(int n) const {
+    return n == 61 ? "99.99.A" : TIdentityFormEditor::Pattern(n);
+}
+
 // The PESEL, the REGON and the ten-digit NIPs take digits only.
 int TNip1Frm::Digits(int n) const {
     return n == 8 ? 11 : n == 59 ? 9 : n == 80 || n == 127 ? 10 : 0;

@@ -25,6 +25,7 @@ class TNip1Frm : private EditorModel<TNip1>, public TIdentityFormEditor {
 
   protected:
     int Digits(int n) const override;
+    QString Pattern(int n) const override;
     bool IsAccount(int n) const override {
         return n == 56 || n == 66 || n == 67 || n == 71 || n == 76;
     }

@@ -3,7 +3,7 @@
 #include "app/dm.h"
 
 TNip3::TNip3(TDM *dm, std::shared_ptr<TQueryCache> queries)
-    : TIdentificationForm(Nip3Def(), dm, std::move(queries), {63, 67}) {}
+    : TIdentificationForm(Nip3Def(), dm, std::move(queries), {63, 67}, {35, 48}) {}
 
 int TNip3::CountIn(const TaxpayerRow &row) const {
     return (RoleIndex() == 1 ? row.Nip3Mal : row.Nip3Pod) ? 1 : 0;
@@ -15,12 +15,13 @@ bool TNip3::Load(int podatId, int roleIndex) {
         return false;
     if (ReadFormRow()) {
         // the identifiers of the row as if typed
-        SetPesel(Text(8));
         SetAccount(Text(56));
         SetNip(63, Text(63));
     } else {
         NewFormDefaults();
     }
+    TakeRegisterPesel();
+    NormalizePostalCodes();
     UpdatePeselHints();
     return true;
 }

@@ -27,6 +27,20 @@ extern const char *const kPit36Exempt;
 // The wording of a line of parts D.3 to K by its first position (127, 129,
 // 131, … 200); empty for any other position.
 const char *Pit36LineText(int first);
+// The parts of lines D.3 to K as the form's pages 3 and 4 hold them, the
+// editor's pages as much as the printed ones: each part's letter and the
+// first positions of its lines. Part G runs on from page 3 to page 4.
+struct Pit36LinePart {
+    const char *letter;
+    std::vector<int> lines;
+    bool continued = false; // the part runs on from the page before
+};
+const std::vector<Pit36LinePart> &Pit36LineParts(int page);
+// The part's title, with "(ciąg dalszy)" where it runs on.
+QString Pit36PartTitle(const Pit36LinePart &part);
+// Whether the line of `first` holds the taxpayer's amount and the spouse's
+// (first + 1) rather than one amount across both columns.
+bool Pit36PairLine(int first);
 // The counts of part O by the attachment's symbol, 297 first.
 extern const char *const kPit36Attachments[9];
 

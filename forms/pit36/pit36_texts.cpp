@@ -1,6 +1,7 @@
 // The wording of PIT-36 (12) as the editor and the printed pages show it:
 // the head notes, the titles of the parts, the additional information of
-// part C, the income tables and the lines of the deductions and the tax.
+// part C, the income tables and the lines of the deductions and the tax with
+// the parts they stand in.
 #include "forms/pit36/pit36.h"
 
 #include <cstring>
@@ -172,6 +173,33 @@ const char *Pit36LineText(int first) {
         if (n == first)
             return text;
     return "";
+}
+
+const std::vector<Pit36LinePart> &Pit36LineParts(int page) {
+    static const std::vector<Pit36LinePart> page3 = {
+        {"D.3", {127, 129}},
+        {"E", {131, 133, 135, 137, 139, 141, 142, 144, 145, 146, 147}},
+        {"F", {149, 151, 153, 155, 157, 159}},
+        {"G", {161, 162, 164}},
+    };
+    static const std::vector<Pit36LinePart> page4 = {
+        {"G", {165, 166, 167, 169}, true},
+        {"H", {170, 172, 174, 175, 176, 177}},
+        {"I", {178, 180, 181, 182, 183, 184}},
+        {"J", {185, 187, 189, 191, 193, 195, 197}},
+        {"K", {199, 200}},
+    };
+    static const std::vector<Pit36LinePart> none;
+    return page == 3 ? page3 : page == 4 ? page4 : none;
+}
+
+QString Pit36PartTitle(const Pit36LinePart &part) {
+    const QString title = QString::fromUtf8(Pit36Section(part.letter));
+    return part.continued ? title + QString::fromUtf8(" (ciąg dalszy)") : title;
+}
+
+bool Pit36PairLine(int first) {
+    return !TPit36::IsSpousePosition(first) && TPit36::IsSpousePosition(first + 1);
 }
 
 const char *const kPit36Attachments[9] = {"PIT/B",  "PIT/D", "PIT-2K", "PIT/M",          "PIT/O",

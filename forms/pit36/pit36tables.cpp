@@ -3,7 +3,7 @@
 #include "forms/common/editorparts.h"
 #include "forms/pit36/pit36.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -46,17 +46,29 @@ TableDef Pit36IncomeTable(int first) {
     return t;
 }
 
-TableDef Pit36Lines(std::initializer_list<std::initializer_list<int>> lines) {
-    TableDef t{QString(), PersonColumns(), {}};
+TableDef Pit36Lines(const std::vector<int> &lines) {
+    const bool pairs = std::any_of(lines.begin(), lines.end(), Pit36PairLine);
+    TableDef t{QString(), pairs ? PersonColumns() : QStringList{QString(), QString()}, {}};
     t.nameStretch = 4;
-    for (const std::initializer_list<int> &cells : lines) {
-        RowDef row = TableRow(QString::fromUtf8(Pit36LineText(*cells.begin())), cells, 2);
-        for (FrameDef &f : row.cells)
-            if (IsPit36Housing(f.pos))
-                f.ctl = Ctl::Switch;
+    for (int n : lines) {
+        const bool pair = Pit36PairLine(n);
+        const Ctl ctl = IsPit36Housing(n) ? Ctl::Switch : Ctl::Auto;
+        RowDef row{QString::fromUtf8(Pit36LineText(n)), {{n, 0, pair ? 1 : 2, ctl}}};
+        if (pair)
+            row.cells.push_back({n + 1, 0, 1, Ctl::Auto});
+        // the sources of the past losses stand under their line's wording
+        if (n == 133)
+            row.named = {TPit36::kStraty, 0, 1, Ctl::Edit};
         t.rows.push_back(row);
     }
     return t;
+}
+
+std::vector<SectionDef> Pit36LineSections(int page) {
+    std::vector<SectionDef> sections;
+    for (const Pit36LinePart &part : Pit36LineParts(page))
+        sections.push_back({Pit36PartTitle(part), 0, {}, Pit36Lines(part.lines)});
+    return sections;
 }
 
 TableDef Pit36Months(int first, int spouse, bool quarters) {

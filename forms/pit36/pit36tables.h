@@ -13,9 +13,12 @@ bool IsPit36Housing(int n);
 // The revenue and costs that may hold foreign income switch between an
 // amount control and a label.
 TableDef Pit36IncomeTable(int first);
-// Lines of the form each given by its amounts: one for the taxpayer and one
-// for the spouse, or one across both columns.
-TableDef Pit36Lines(std::initializer_list<std::initializer_list<int>> lines);
+// Lines of the form each given by its first position, with the form's
+// wording: the taxpayer's amount and the spouse's, or one across both columns.
+TableDef Pit36Lines(const std::vector<int> &lines);
+// The parts of lines on the editor's page 3 (D.3 to G) or 4 (G to K), as
+// the printed pages have them.
+std::vector<SectionDef> Pit36LineSections(int page);
 // A part of monthly amounts: a row per month, the taxpayer's column from
 // `first` and, when `spouse` is not 0, the spouse's from `spouse`. With
 // `quarters` the months that end a quarter name it too.

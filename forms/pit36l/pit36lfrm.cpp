@@ -161,14 +161,6 @@ void TPit36LFrm::RefreshIntFields() {
             s->setValue(n == 22 ? model->Rok() : model->Liczba(n));
 }
 
-// The sums of advances and their differences show with grosze in the
-// window; the page prints them whole.
-QString TPit36LFrm::LabelText(int n) const {
-    if (n >= 52 && n <= 54)
-        return FormatMoney2(model->GetPole(n));
-    return TFormEditor::LabelText(n);
-}
-
 void TPit36LFrm::RefreshAmounts() {
     TFormEditor::RefreshAmounts();
     // the contributions are cut to what the form allows; the model keeps

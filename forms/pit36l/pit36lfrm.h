@@ -33,7 +33,6 @@ class TPit36LFrm : private EditorModel<TPit36L>, public TFormEditor {
     void RefreshAmounts() override;
 
   protected:
-    QString LabelText(int n) const override;
     TKrata *CustomFrame(const FrameDef &f) override;
     QWidget *CustomControl(const Position &p) override;
     std::vector<RowSet> WindowLists() const override;

@@ -42,6 +42,8 @@ class TPitZG : public TPersonForm {
     // "PIT/ZG [2] - Anna Kowalska"
     QString Caption() const;
     const QString &Country() const { return Text(7); }
+    // The country's two-letter code (8).
+    const QString &CountryCode() const { return Text(8); }
 
   protected:
     int CountIn(const TaxpayerRow &row) const override;

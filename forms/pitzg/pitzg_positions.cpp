@@ -49,7 +49,7 @@ std::vector<Position> Positions() {
     return Joined({
         {Ident(1, IdField::NIP, "Identyfikator podatkowy NIP podatnika")},
         NameBlock(3),
-        {TextOf(7, "Państwo uzyskania dochodu")},
+        {TextOf(7, "Państwo uzyskania dochodu"), TextOf(8, "Kod kraju")},
         Row(9, 10, 11, kPitZGSources[0]),
         Row(12, 13, 14, kPitZGSources[1]),
         Row(15, 16, 17, kPitZGSources[2]),

@@ -4,8 +4,10 @@
 #include "app/messages.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
+#include "forms/common/patternedit.h"
 #include "forms/pitzg/zagranicafrm.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -53,7 +55,7 @@ std::vector<PageDef> TPitZGFrm::Layout(const FormDef &d) {
     return {
         {"Strona &1",
          {SectionOf(d, "", 2, 1, 1), SectionOf(d, PitZGSection('A'), 4, 3, 6),
-          SectionOf(d, PitZGSection('B'), 2, 7, 7), TableSection(PitZGSection('1'), IncomeTable()),
+          SectionOf(d, PitZGSection('B'), 2, 7, 8), TableSection(PitZGSection('1'), IncomeTable()),
           TableSection(PitZGSection('2'), PartTable(30)),
           TableSection(PitZGSection('3'), PartTable(32))}}};
 }
@@ -74,6 +76,14 @@ void TPitZGFrm::WatchFrames() {
     for (const int n : model->Def().Amounts())
         if (TKrata *frame = Frame(n))
             frame->installEventFilter(this);
+}
+
+QWidget *TPitZGFrm::CustomControl(const Position &p) {
+    if (p.number != 8)
+        return nullptr;
+    QLineEdit *code = PatternEdit("AA");
+    code->installEventFilter(this);
+    return code;
 }
 
 bool TPitZGFrm::FrameShown(int n) const {

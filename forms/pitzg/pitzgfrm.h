@@ -24,6 +24,8 @@ class TPitZGFrm : private EditorModel<TPitZG>, public TFormEditor {
 
   protected:
     bool FrameShown(int n) const override;
+    // The country code takes two letters, in upper case.
+    QWidget *CustomControl(const Position &p) override;
     // The revenue/cost dialog writes its rows at once; a cancelled window
     // puts them back.
     std::vector<RowSet> WindowLists() const override;

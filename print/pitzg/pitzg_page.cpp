@@ -42,7 +42,7 @@ TPitZGPrev::TPitZGPrev(const TPitZG &model) : model_(model) {
     Section(*this, 73.0, Utf8(PitZGSection('B')), 6.0);
     AddFrame({0, 79.0, 7.1, 8.8, true});
     TextBox(*this, 7.1, 79.0, 140.0, 8.8, Utf8("7. Państwo uzyskania dochodu"))->Name = "F7";
-    AddCaptionBox(147.1, 79.0, 43.0, 8.8, "8. Kod kraju", false);
+    TextBox(*this, 147.1, 79.0, 43.0, 8.8, "8. Kod kraju")->Name = "F8";
 
     Section(*this, 88.5, Utf8(PitZGSection('C')), 6.0);
     Label(*this, 1.5, 94.5, 188, 6.0, Utf8(PitZGSection('1')), 7.5, true);
@@ -108,5 +108,6 @@ void TPitZGPrev::BeforePrint() {
     static_cast<TQRNIP *>(Find("F1"))->NIP = model_.Osoba(kRolePodatnik).NIP;
     FillPerson(*this, 3, model_.Osoba(kRolePodatnik), true, false);
     SetText(*this, 7, Upper(model_.Country()));
+    SetText(*this, 8, Upper(model_.CountryCode()));
     FillAmounts(*this, model_, 9, 33);
 }

@@ -18,6 +18,7 @@ std::vector<OverprintItem> Page(const TPitZG &m) {
     items.push_back({1, 20, 16, Nip(m.Osoba(kRolePodatnik).NIP)});
     Person(items, m.Osoba(kRolePodatnik), 3, 20, 63.5, false);
     items.push_back({7, 20, 86.5, Left(m.Country()), nullptr, 125});
+    items.push_back({8, 160, 86.5, Left(m.CountryCode()), nullptr, 38});
     for (int r = 0; r < 7; ++r) {
         const int b = r == 0 ? 9 : r == 6 ? 27 : 9 + 3 * r;
         const int cells[3] = {b, r == 0 ? 10 : b + 1, r == 0 ? 11 : b + 2};

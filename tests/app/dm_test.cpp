@@ -138,6 +138,21 @@ TEST_F(DataStore, OpeningAVersion4StoreAddsTheCorrectionsOfPit2KNip3AndNip1) {
     EXPECT_EQ(dm->FieldShiftY(kPit38, 20), -2);
 }
 
+// A store of version 5 has no country code in PIT/ZG; opened, it gets the
+// column, its rows as they were, and the code's print correction.
+TEST_F(DataStore, OpeningAVersion5StoreAddsTheCountryCodeOfPitZG) {
+    Insert("PitZG", {{"PodatId", 7}, {"Rodz", "P"}, {"NrZal", 1}, {"P7", "Niemcy"}});
+    ASSERT_TRUE(dm->Exec("ALTER TABLE PitZG DROP COLUMN P8"));
+    ASSERT_TRUE(dm->Exec("DELETE FROM Korekta WHERE Pit='PIT/ZG' AND Pole=8"));
+    ASSERT_TRUE(dm->Exec("PRAGMA user_version=5"));
+    Reopen();
+    EXPECT_EQ(dm->Scalar("PRAGMA user_version").toInt(), schema::kVersion);
+    EXPECT_EQ(dm->Scalar("SELECT P7 FROM PitZG WHERE PodatId=7").toString(), "Niemcy");
+    EXPECT_TRUE(dm->Scalar("SELECT P8 FROM PitZG WHERE PodatId=7").isNull());
+    EXPECT_TRUE(dm->Exec("UPDATE PitZG SET P8='DE' WHERE PodatId=7"));
+    EXPECT_EQ(Count("Korekta", "Pit='PIT/ZG' AND Pole=8 AND KorX=0 AND KorY=0"), 1);
+}
+
 TEST_F(DataStore, ForeignSumsCountAttachmentsOneToN) {
     auto add = [&](const char *rodz, int nr, int pole, qlonglong przychod) {
         Insert("Zagranica", {{"PodatId", 7},

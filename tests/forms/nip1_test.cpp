@@ -163,13 +163,12 @@ TEST_F(Nip1, EveryFindingInTheOrderOfTheForm) {
          }},
         {"wrong data",
          false,
-         {{"NIP", "526-025-09-96"}},
+         {{"NIP", "526-025-09-96"}, {"Pesel", "44051401358"}}, // the PESEL is the register's
          {{"F4_1", 1},
           {"F4_2", 0},
           {"F6_1", 1},
           {"F5", "US A"},
           {"F7", "US A"},
-          {"F8", "44051401358"},
           {"F16_1", 1},
           {"F16_2", 0},
           {"F37", 1},
@@ -548,7 +547,7 @@ TEST_F(Nip1, SaveCutsTextsToTheirColumns) {
     m->SetNip(127, "12345678901234");
     m->SetAccount(56, QString(30, '1'));
     m->Text(5) = QString(150, 'U');
-    m->Text(61) = "52.11.Z";
+    m->Text(61) = "52.11.Z.1";
     m->Text(95) = QString(20, '9');
     m->Text(52) = QString(300, 'e'); // a memo column: no width
     m->Osoba(kRolePodatnik).Kraj = QString(45, 'K');
@@ -556,10 +555,11 @@ TEST_F(Nip1, SaveCutsTextsToTheirColumns) {
     const std::pair<const char *, QString> stored[] = {
         {"F8", "44051401359"},  {"F59", "123456785"},      {"F80", "5260250995"},
         {"F127", "1234567890"}, {"F56", QString(26, '1')}, {"F5", QString(100, 'U')},
-        {"F61", "52.1"},        {"F95", QString(11, '9')}, {"F52", QString(300, 'e')},
+        {"F61", "52.11.Z"},     {"F95", QString(11, '9')}, {"F52", QString(300, 'e')},
     };
     for (const auto &[column, text] : stored)
         EXPECT_EQ(Stored(column, id).toString(), text) << column;
+    EXPECT_EQ(Column("Podatnik", "Pesel", id).toString(), "44051401359");
     EXPECT_EQ(Column("Podatnik", "Kraj", id).toString(), QString(30, 'K'));
 }
 

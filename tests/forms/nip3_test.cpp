@@ -101,13 +101,13 @@ TEST_F(Nip3, MissingDataInTheOrderOfTheForm) {
 }
 
 TEST_F(Nip3, WrongDataInTheOrderOfTheForm) {
-    const int id = Taxpayer({{"NIP", "526-025-09-96"}});
+    // the PESEL is the register's
+    const int id = Taxpayer({{"NIP", "526-025-09-96"}, {"Pesel", "44051401358"}});
     AddRow(id, {{"F4_1", 1},
                 {"F4_2", 0},
                 {"F6_1", 1},
                 {"F5", "US A"},
                 {"F7", "US A"},
-                {"F8", "44051401358"},
                 {"F11", "Jan"},
                 {"F12", "Anna "},
                 {"F13", "Jan"},

@@ -89,6 +89,46 @@ TEST_F(Pit36Frm, ForeignPartDialogSetsTheEnteredPart) {
     EXPECT_FALSE(frm->Amount(84)->isHidden() && frm->Pit36().IsJoint());
 }
 
+// The rows 1 and 5 to 8 of a person with PIT/ZG show their totals as labels
+// whose dialog takes the entered part; the other person types them.
+TEST_F(Pit36Frm, ForeignRowsAreLabelsOfThePersonWithPitZGOnly) {
+    const struct { int taxpayer, spouse; } cases[] = {{1, 0}, {0, 1}, {1, 1}};
+    const int rows[] = {41, 42, 60, 61, 65, 66, 70, 71, 75, 76};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "PIT/ZG " << c.taxpayer << " " << c.spouse);
+        Open(1, {{"P84", "300.00"}}, {{"PitZGPod", c.taxpayer}, {"PitZGMal", c.spouse}});
+        if (c.spouse)
+            ForeignWages("M", "2000.00");
+        Reopen();
+        ShowActive();
+        for (int person : {0, 1}) {
+            const bool foreign = person == 0 ? c.taxpayer : c.spouse;
+            for (int row : rows) {
+                const int n = row + 43 * person;
+                EXPECT_EQ(frm->Amount(n)->isHidden(), foreign) << n;
+                EXPECT_EQ(frm->DerivedLabel(n)->isHidden(), !foreign) << n;
+                EXPECT_EQ(frm->ForeignShown(n), foreign) << n;
+            }
+        }
+        if (!c.spouse)
+            continue;
+        // the spouse's label opens her foreign part; what is confirmed is her entered part
+        EXPECT_EQ(frm->DerivedLabel(84)->text(), U("2 300,00"));
+        QString foreign;
+        OnNextDialog([&](QDialog *d) {
+            foreign = d->findChild<QLabel *>("ZG")->text();
+            Type(d->findChild<TAmtEditCalc *>("Kwota"), "500");
+            d->findChild<QPushButton *>("PostBtn")->click();
+        });
+        ClickOn(frm->DerivedLabel(84));
+        QApplication::processEvents();
+        EXPECT_EQ(foreign, U("2 000,00"));
+        EXPECT_EQ(frm->Pit36().GetEntered(84), Zl("500.00"));
+        EXPECT_EQ(frm->DerivedLabel(84)->text(), U("2 500,00"));
+        EXPECT_EQ(frm->Pit36().GetPole(41), Money());
+    }
+}
+
 // A part entered through the dialog is a value: saved, it is no NULL even
 // where an empty position may be stored as one (row 8).
 TEST_F(Pit36Frm, PartEnteredThroughTheDialogIsSavedAsAValue) {

@@ -116,8 +116,8 @@ TEST_F(Pit36LFrm, ContributionsShowTheirLimitsAndAdvancesFill55) {
     frm->WstawBtn->click();
     EXPECT_EQ(frm->Pit36L().GetPole(55), Zl("1000.00"));
     EXPECT_TRUE(frm->WstawBtn->isHidden());
-    // the sums of advances with grosze in the window, the tax due whole
-    EXPECT_EQ(LabelOf(52), U("1 000,00"));
+    // the sums of advances and the tax due in whole zloty, as the form prints them
+    EXPECT_EQ(LabelOf(52), U("1 000"));
     EXPECT_EQ(LabelOf(51).contains(','), false);
 }
 

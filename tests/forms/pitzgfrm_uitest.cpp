@@ -6,6 +6,8 @@
 #include "tests/support/ui_driver.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +64,24 @@ TEST_F(PitZGFrm, RevenueAndCostsOfAForeignPositionGoThroughTheirDialog) {
     QTest::mouseClick(frm->Frame(13), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(frm->PitZG().GetPole(13), Zl("6000.00"));
     EXPECT_EQ(Stored("Koszty", 13), RawZl("4000.00"));
+}
+
+// The country code takes two letters, in upper case, by keyboard; saved, the
+// window opens with it again.
+TEST_F(PitZGFrm, CountryCodeIsTypedAndSaved) {
+    Open("PIT-36");
+    ShowActiveWindow(frm.get());
+    ASSERT_TRUE(frm->JumpTo(8));
+    auto *code = qobject_cast<QLineEdit *>(frm->Control(8));
+    QTest::keyClicks(code, "d-e1x");
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_EQ(code->text(), "DE");
+    EXPECT_EQ(frm->PitZG().CountryCode(), "DE");
+    frm->PostBtn->click();
+    EXPECT_EQ(dm->Scalar("SELECT P8 FROM PitZG WHERE PodatId=? AND Rodz='M' AND NrZal=2", {id}),
+              "DE");
+    Open("PIT-36");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(frm->Control(8))->text(), "DE");
 }
 
 // The dialog writes at once; leaving the attachment with "&Anuluj" puts the

@@ -1,12 +1,16 @@
 #include "app/globals.h"
 #include "app/headless.h"
 #include "forms/nip1/nip1.h"
+#include "forms/nip1/nip1frm.h"
 #include "print/common/pdfcommand.h"
 #include "print/common/printout.h"
 #include "print/nip1/nip1pages.h"
 #include "tests/print/fieldprint.h"
+#include "tests/support/ui_driver.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <set>
 
@@ -132,6 +136,52 @@ TEST_F(Nip1Print, ValuesLandInTheirFieldsUpperCasedInFullPrintAndAsEnteredInOver
             EXPECT_EQ(Joined(pdf, c.page, c.n).remove(QRegularExpression("[^0-9-]")), c.text)
                 << c.n;
         EXPECT_TRUE(Joined(pdf, 1, 7).isEmpty()); // nothing stored, nothing printed
+    }
+}
+
+// The codes typed in the window take their form: the postal codes with their
+// dash, the PKD code of the 2007 classification whole; saved and printed so.
+// A postal code stored as five digits prints with its dash too.
+TEST_F(Nip1Print, CodesTypedInTheWindowAreSavedAndPrintedWhole) {
+    const int id = Couple();
+    ASSERT_TRUE(dm->Exec("UPDATE NIP1 SET F48='00950' WHERE PodatId=? AND Rodz='P'", {id}));
+    EXPECT_EQ(Joined(RenderOf(id, 0, false), 2, 48), "00-950");
+    const struct {
+        int page, n;
+        const char *keys, *shown, *column;
+    } typed[] = {
+        {1, 35, "31042", "31-042", "KodPoczt"}, {2, 48, "02495", "02-495", "F48"},
+        {2, 61, "5153b", "51.53.B", "F61"},     {3, 90, "90-010", "90-010", "F90"},
+        {3, 108, "01234", "01-234", "F108"},    {4, 119, "9100x3", "91-003", "F119"},
+    };
+    {
+        TNip1Frm frm(*dm, id, 0);
+        ShowActiveWindow(&frm);
+        for (const auto &t : typed) {
+            ASSERT_TRUE(frm.JumpTo(t.n));
+            auto *e = qobject_cast<QLineEdit *>(frm.Control(t.n));
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, t.keys);
+            QTest::keyClick(e, Qt::Key_Tab);
+            EXPECT_EQ(e->text(), t.shown) << t.n;
+        }
+        frm.PostBtn->click();
+    }
+    for (const auto &t : typed) {
+        const QString table = t.n == 35 ? "Podatnik" : "NIP1";
+        const QString rodz = t.n == 35 ? QString() : " AND Rodz='P'";
+        EXPECT_EQ(
+            dm->Scalar(QString("SELECT %1 FROM %2 WHERE PodatId=?%3").arg(t.column, table, rodz),
+                       {id})
+                .toString(),
+            t.shown)
+            << t.n;
+    }
+    for (bool overprint : {false, true}) {
+        SCOPED_TRACE(overprint ? "overprint" : "full");
+        const auto pdf = RenderOf(id, 0, overprint);
+        for (const auto &t : typed)
+            EXPECT_EQ(Joined(pdf, t.page, t.n), t.shown) << t.n;
     }
 }
 

@@ -12,6 +12,7 @@ TEST_F(PitZGPrint, SpousesAttachmentPrintsHerDataAndTheIncomeOfHerPart) {
                      {"Rodz", "M"},
                      {"NrZal", 2},
                      {"P7", "Niemcy"},
+                     {"P8", "DE"},
                      {"P14", Zl(300)},
                      {"P31", Zl(99)}});
     Insert("Zagranica", {{"PodatId", id},
@@ -27,6 +28,7 @@ TEST_F(PitZGPrint, SpousesAttachmentPrintsHerDataAndTheIncomeOfHerPart) {
     } values[] = {
         {"KOWALSKA", PaperBox(7.1, 55.5, 91.5, 8.6), "3 her surname"},
         {"NIEMCY", PaperBox(7.1, 79.0, 140, 8.8), "7 country, upper case"},
+        {"DE", PaperBox(147.1, 79.0, 43.0, 8.8), "8 country code"},
         {"-2", PaperBox(114.1, 142.0, 38, 10.5), "13 a foreign loss"},
         {"300,00", PaperBox(152.1, 142.0, 38, 10.5), "14"},
         {"-2", PaperBox(114.1, 194.5, 38, 10.5), "28 total of column c"},
