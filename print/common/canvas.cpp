@@ -51,6 +51,23 @@ void PitCanvas::DrawText(int x, int y, const QString &text, const QColor &color,
     painter_.drawText(x, y + metrics.ascent(), text);
 }
 
+void PitCanvas::DrawWrappedText(const QRect &box, int flags, const QString &text) {
+    painter_.setPen(Qt::black);
+    painter_.drawText(box, flags | Qt::TextWordWrap, text);
+}
+
+void PitCanvas::FitWrapped(const QRect &box, int flags, const QString &text) {
+    auto fits = [&] {
+        const QRect needed = painter_.boundingRect(box, flags | Qt::TextWordWrap, text);
+        return needed.height() <= box.height() && needed.width() <= box.width();
+    };
+    while (!fits() && font_.pointSizeF() > kSmallestWrapped) {
+        QFont smaller = font_;
+        smaller.setPointSizeF(std::max(kSmallestWrapped, font_.pointSizeF() - 0.25));
+        SetFont(smaller);
+    }
+}
+
 bool PitCanvas::FitFont(const QString &text, int width, int height) {
     auto fits = [&] { return TextWidth(text) <= width && (height <= 0 || TextHeight() <= height); };
     // Far too wide for any size down to the smallest: straight there, without

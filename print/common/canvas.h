@@ -33,6 +33,12 @@ class PitCanvas {
     // Shrinks the current font until the text is at most width wide and, when
     // height is above 0, a line at most height high; false if it still is not.
     bool FitFont(const QString &text, int width, int height = 0);
+    // Shrinks the current font, a quarter point at a time down to
+    // kSmallestWrapped, until the text wrapped at its words fits the box: a
+    // text of the form that wraps on one device and not on another (their
+    // widths differ with the resolution) never runs out of its frame.
+    static constexpr double kSmallestWrapped = 4.5;
+    void FitWrapped(const QRect &box, int flags, const QString &text);
     // Text with its top at y, cut off outside clip: the characters that do not
     // wholly fit are left out.
     void DrawTextClipped(int x, int y, const QString &text, const QColor &color, const QRect &clip);
@@ -43,6 +49,9 @@ class PitCanvas {
     // Text with its top at y; opaque text is drawn on the background colour.
     virtual void DrawText(int x, int y, const QString &text, const QColor &color,
                           const QColor *opaqueBackground = nullptr);
+    // Text wrapped at the words to the box's width and aligned in it (flags
+    // of Qt::Alignment); lines that do not fit the box's height overflow it.
+    virtual void DrawWrappedText(const QRect &box, int flags, const QString &text);
 
   private:
     QPen DevicePen(const QPen &pen) const;

@@ -109,11 +109,10 @@ void AddFields(TPitPage &page, std::span<const Field> fields) {
     }
 }
 
-void FillFields(const TPitPage &page, std::span<const Field> fields, const Values &values,
-                std::span<const int> asStored) {
+void FillFields(const TPitPage &page, std::span<const Field> fields, const Values &values) {
+    using pagefill::Upper;
     for (const Field &f : fields) {
-        const bool stored = std::find(asStored.begin(), asStored.end(), f.n) != asStored.end();
-        auto text = [&] { return stored ? values.text(f.n) : pagefill::Upper(values.text(f.n)); };
+        auto text = [&] { return Upper(values.text(f.n)); };
         switch (f.kind) {
         case Kind::Text:
             pagefill::SetText(page, f.n, text());
@@ -125,7 +124,7 @@ void FillFields(const TPitPage &page, std::span<const Field> fields, const Value
             static_cast<TQRDate *>(page.Find(Name(f.n)))->Date = values.date(f.n);
             break;
         case Kind::Nip:
-            static_cast<TQRNIP *>(page.Find(Name(f.n)))->NIP = values.text(f.n);
+            static_cast<TQRNIP *>(page.Find(Name(f.n)))->NIP = text();
             break;
         case Kind::Squares:
             for (const Square &s : f.squares)
@@ -134,9 +133,8 @@ void FillFields(const TPitPage &page, std::span<const Field> fields, const Value
             break;
         case Kind::Memo: {
             QStringList lines = values.lines(f.n);
-            if (!stored)
-                for (QString &line : lines)
-                    line = pagefill::Upper(line);
+            for (QString &line : lines)
+                line = Upper(line);
             static_cast<TQRMemo *>(page.Find(Name(f.n)))->Lines = lines;
             break;
         }
@@ -161,10 +159,7 @@ void OverprintFields(std::vector<OverprintItem> &items, const TPitPage &page,
             DateIn(items, page, f.n, values.date(f.n));
             break;
         case Kind::Nip:
-            if (f.n == 1)
-                TaxpayerNip(items, values.text(f.n));
-            else
-                NipIn(items, page, f.n, values.text(f.n));
+            NipIn(items, page, f.n, values.text(f.n));
             break;
         case Kind::Squares:
             for (const Square &s : f.squares)

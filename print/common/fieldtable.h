@@ -73,9 +73,8 @@ std::vector<Field> Joined(std::span<const Field> first, std::span<const Field> s
 void AddHeadings(TPitPage &page, std::span<const Heading> headings);
 void AddStrips(TPitPage &page, std::span<const Strip> strips);
 void AddFields(TPitPage &page, std::span<const Field> fields);
-// The full print: every text upper-cased but those of `asStored`.
-void FillFields(const TPitPage &page, std::span<const Field> fields, const Values &values,
-                std::span<const int> asStored);
+// The full print: every text upper-cased.
+void FillFields(const TPitPage &page, std::span<const Field> fields, const Values &values);
 // The overprint: texts as entered, each kept to the room of its box; an X
 // over each set square. A position of one square keys its correction by its
 // own number, a square of a group by squareBase + its number, which keeps

@@ -20,6 +20,10 @@ struct OverprintItem {
     // The room of a left- or right-aligned value on the form, in millimetres;
     // a longer value takes a smaller font and is cut there. 0: no limit.
     double maxWidth = 0;
+    // The control of the full-print page that shows the position: "F" + pole
+    // when empty; a check square's mark, whose pole is a number of its own,
+    // names its square.
+    QString box = {};
 };
 
 struct OverprintPage {

@@ -106,8 +106,8 @@ void MarkIn(std::vector<OverprintItem> &items, const TPitPage &page, const QStri
     if (!set)
         return;
     const TQRCustomPit &square = *page.Find(name);
-    items.push_back(
-        {pole, page.MarginLeft + square.Left + 0.2, page.MarginTop + square.Top - 0.8, Mark()});
+    items.push_back({pole, page.MarginLeft + square.Left + 0.2, page.MarginTop + square.Top - 0.8,
+                     Mark(), nullptr, 0, name});
 }
 
 void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int year) {
@@ -135,7 +135,9 @@ void CombIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, cons
 
 void NipIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &nip) {
     const TQRCustomPit &comb = *page.Find("F" + QString::number(n));
-    items.push_back({n, BoxX(page, comb, 3.5), CombY(page, comb), Nip(nip)});
+    items.push_back({n, BoxX(page, comb, 3.5), CombY(page, comb), [nip](TPrn &prn, int x, int y) {
+                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
+                     }});
 }
 
 void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first, const TOsoba &o,
@@ -154,22 +156,15 @@ void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first
         TextIn(items, page, n++, text);
 }
 
-void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip) {
-    items.push_back({1, 20, 16, [nip](TPrn &prn, int x, int y) {
-                         prn.PrintNip(x, std::max(0, y), nip); // never above the paper
-                     }});
-}
-
 void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
                       const TFormModel &model, int purposeMark) {
     const TOsoba &podatnik = model.Osoba(kRolePodatnik);
-    TaxpayerNip(items, podatnik.NIP);
+    NipIn(items, page, 1, podatnik.NIP);
     YearIn(items, page, 4, 2007);
     TextIn(items, page, 5, model.Urzad());
     for (int box = 1; box <= 2; ++box)
         MarkIn(items, page, QString("F6_%1").arg(box), purposeMark + box - 1, model.GetBox(6, box));
-    const TQRCustomPit &surname = *page.Find("F7");
-    Person(items, podatnik, 7, BoxX(page, surname, 3), BoxY(page, surname), true);
+    PersonIn(items, page, 7, podatnik, true);
 }
 
 void Counts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,

@@ -63,14 +63,13 @@ void YearIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, int 
 void DateIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QDate &date);
 // A text one character a cell in the comb "F" + n (a TQRPlotek).
 void CombIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &text);
-// A NIP written with dashes, its ten digits in the NIP comb "F" + n.
+// A NIP written with dashes, its ten digits in the NIP comb "F" + n (never
+// above the paper's edge, whatever the margins).
 void NipIn(std::vector<OverprintItem> &items, const TPitPage &page, int n, const QString &nip);
 // A person in the boxes that pagefill::PersonBoxes made from `first`, each
 // text kept to the room of its box.
 void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first,
               const TOsoba &person, bool address, bool pesel = true);
-// The taxpayer's NIP 1 at its place at the top of page 1.
-void TaxpayerNip(std::vector<OverprintItem> &items, const QString &nip);
 // Page 1's head of a one-person return: the NIP 1, the year 4, the office 5,
 // the purpose 6 (its squares keyed from purposeMark) and the taxpayer from 7.
 void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,

@@ -54,8 +54,8 @@ void TPitPage::Render(PitCanvas &canvas) {
         if (t.height > 0) {
             if (t.shaded && shading_)
                 canvas.Painter().fillRect(box.adjusted(1, 1, -1, -1), shade);
-            canvas.Painter().setPen(Qt::black);
-            canvas.Painter().drawText(box, int(t.align) | Qt::TextWordWrap, t.text);
+            canvas.FitWrapped(box, int(t.align), t.text);
+            canvas.DrawWrappedText(box, int(t.align), t.text);
             continue;
         }
         int x = box.left();

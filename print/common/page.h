@@ -54,6 +54,7 @@ class TPitPage {
                               const QString &caption, bool shaded);
 
     TQRCustomPit *Find(const QString &name) const;
+    const std::vector<std::unique_ptr<TQRCustomPit>> &Controls() const { return controls_; }
     TQRCurrBox *Amount(int position) const; // the box "F" + position, or nullptr
 
     // Copies the values into the controls (the page fill): shading, print

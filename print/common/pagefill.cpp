@@ -125,7 +125,7 @@ void FillPersonReturnHead(const TPitPage &page, const TFormModel &model) {
     FillPerson(page, 7, podatnik, true, true);
 }
 
-void FillReturnHead(const TPitPage &page, const TFormModel &model) {
+void FillReturnHead(const TPitPage &page, const TFormModel &model, bool postalCodeAsStored) {
     const TOsoba &podatnik = model.Osoba(kRolePodatnik);
     const TOsoba &malzonek = model.Osoba(kRoleMalzonek);
     const bool joint = model.IsJoint();
@@ -139,8 +139,8 @@ void FillReturnHead(const TPitPage &page, const TFormModel &model) {
     for (int box = 1; box <= 2; ++box)
         static_cast<TQRCheckBox *>(page.Find(QString("F8_%1").arg(box)))->Checked =
             model.GetBox(8, box);
-    FillPerson(page, 9, podatnik, true, true);
-    FillPerson(page, 22, malzonek, joint, true);
+    FillPerson(page, 9, podatnik, true, true, true, postalCodeAsStored);
+    FillPerson(page, 22, malzonek, joint, true, true, postalCodeAsStored);
 }
 
 void LegalBasis(TPitPage &page, std::span<const BasisRow> rows, const BasisLayout &layout) {
@@ -232,7 +232,7 @@ void PersonBoxes(TPitPage &page, int first, double top, bool address, bool pesel
 }
 
 void FillPerson(const TPitPage &page, int first, const TOsoba &o, bool shown, bool address,
-                bool pesel) {
+                bool pesel, bool postalCodeAsStored) {
     auto name = [&](int n) { return "F" + QString::number(n); };
     SetText(page, first, shown ? Upper(o.Nazwisko) : QString());
     SetText(page, first + 1, shown ? Upper(o.Imie) : QString());
@@ -246,8 +246,7 @@ void FillPerson(const TPitPage &page, int first, const TOsoba &o, bool shown, bo
     const QString texts[] = {o.Wojew, o.Powiat, o.Gmina,    o.Ulica, o.Posesja,
                              o.Lokal, o.Miasto, o.KodPoczt, o.Poczta};
     for (int i = 0; i < 9; ++i) {
-        // the postal code is printed as stored, every other text upper-cased
-        const QString text = i == 7 ? texts[i] : Upper(texts[i]);
+        const QString text = i == 7 && postalCodeAsStored ? texts[i] : Upper(texts[i]);
         SetText(page, addressFirst + i, shown ? text : QString());
     }
 }

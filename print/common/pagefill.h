@@ -44,8 +44,8 @@ void FormHead(TPitPage &page);
 void ReturnHead(TPitPage &page, const QString &symbol);
 // The values of that head and of part B: the NIPs (the spouse's only when
 // filing jointly), the year, the filing method, the office 7, the purpose 8
-// and both persons from 9 and 22.
-void FillReturnHead(const TPitPage &page, const TFormModel &model);
+// and both persons from 9 and 22 (see FillPerson for the postal code).
+void FillReturnHead(const TPitPage &page, const TFormModel &model, bool postalCodeAsStored = false);
 // The head of a return of one person (PIT-38): the NIP 1, the office's
 // boxes 2 and 3, the symbol with the title, and the year 4 ("F4").
 void PersonReturnHead(TPitPage &page, const QString &symbol);
@@ -78,10 +78,11 @@ void NipBox(TPitPage &page, int n, double left, double width, double combLeft,
 // A form without the PESEL has the birth date across the second row and its
 // address from first + 3.
 void PersonBoxes(TPitPage &page, int first, double top, bool address, bool pesel = true);
-// The person's data upper-cased (the postal code as stored) into the boxes
-// that PersonBoxes made; all empty when the person is not shown.
+// The person's data upper-cased into the boxes that PersonBoxes made (the
+// postal code too, unless the form prints it as stored); all empty when the
+// person is not shown.
 void FillPerson(const TPitPage &page, int first, const TOsoba &person, bool shown, bool address,
-                bool pesel = true);
+                bool pesel = true, bool postalCodeAsStored = false);
 // The text box named "F" + n gets the text.
 void SetText(const TPitPage &page, int n, const QString &text);
 // A footer drawn with labels, for the forms whose footer has no kind of its

@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *kSymbols[] = {
@@ -189,9 +191,11 @@ void TQRMemo::Draw(PitCanvas &canvas, const QRect &r) {
             longest = line;
             longestWidth = w;
         }
-    canvas.FitFont(longest, r.width());
+    // every line in the memo's height, as far as the smallest font allows
+    const int room = r.bottom() - r.top();
+    canvas.FitFont(longest, r.width(), room / std::max<qsizetype>(1, Lines.size()));
     const int step = canvas.TextHeight();
-    for (int k = 0; k < Lines.size() && r.top() + (k + 1) * step <= r.bottom() + step / 2; ++k)
+    for (int k = 0; k < Lines.size() && r.top() + (k + 1) * step <= r.bottom(); ++k)
         canvas.DrawTextClipped(r.left(), r.top() + k * step, Lines[k], Qt::black, r);
 }
 

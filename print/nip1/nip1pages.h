@@ -61,8 +61,6 @@ std::span<const fieldtable::Field> Page4Fields();
 // What the fields show: as on NIP-3, with the lines of 60 and the counts of
 // attached forms (122, 123; empty when none).
 fieldtable::Values Values(const TNip1 &model);
-// The texts printed as stored in full print too: postal codes and the e-mail.
-std::span<const int> AsStored();
 // An address of part C in the residence's order (country to post office)
 // from position `first`, three rows from `top`.
 std::vector<fieldtable::Field> Address(int first, double top);

@@ -30,11 +30,6 @@ fieldtable::Values Values(const TNip1 &m) {
     return values;
 }
 
-std::span<const int> AsStored() {
-    static constexpr int kAsStored[] = {35, 48, 52, 90, 108, 119};
-    return kAsStored;
-}
-
 std::vector<fieldtable::Field> Address(int first, double top) {
     using fieldtable::Kind;
     using namespace identpages;
@@ -58,6 +53,5 @@ std::vector<fieldtable::Field> Address(int first, double top) {
 TNip1Page::TNip1Page(const TNip1 &model, int pageNo) : model_(model), pageNo_(pageNo) {}
 
 void TNip1Page::BeforePrint() {
-    fieldtable::FillFields(*this, nip1layout::PageFields(pageNo_), nip1layout::Values(model_),
-                           nip1layout::AsStored());
+    fieldtable::FillFields(*this, nip1layout::PageFields(pageNo_), nip1layout::Values(model_));
 }

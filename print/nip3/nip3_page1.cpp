@@ -25,6 +25,5 @@ TNip3_1Prev::TNip3_1Prev(const TNip3 &model) : model_(model) {
 }
 
 void TNip3_1Prev::BeforePrint() {
-    fieldtable::FillFields(*this, nip3layout::Page1Fields(), nip3layout::Values(model_),
-                           nip3layout::AsStored());
+    fieldtable::FillFields(*this, nip3layout::Page1Fields(), nip3layout::Values(model_));
 }

@@ -70,6 +70,5 @@ TNip3_2Prev::TNip3_2Prev(const TNip3 &model) : model_(model) {
 }
 
 void TNip3_2Prev::BeforePrint() {
-    FillFields(*this, nip3layout::Page2Fields(), nip3layout::Values(model_),
-               nip3layout::AsStored());
+    FillFields(*this, nip3layout::Page2Fields(), nip3layout::Values(model_));
 }

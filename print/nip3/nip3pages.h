@@ -43,6 +43,4 @@ std::span<const fieldtable::Field> Page2Fields();
 // What the fields show: the model's texts, dates and boxes, the person's own
 // data (NIP, names, birth date, residence address) from the taxpayer row.
 fieldtable::Values Values(const TNip3 &model);
-// The texts printed as stored in full print too: postal codes and the e-mail.
-std::span<const int> AsStored();
 } // namespace nip3layout

@@ -8,9 +8,4 @@ fieldtable::Values Values(const TNip3 &m) {
     return identpages::Values(m);
 }
 
-std::span<const int> AsStored() {
-    static constexpr int kAsStored[] = {35, 48, 52};
-    return kAsStored;
-}
-
 } // namespace nip3layout

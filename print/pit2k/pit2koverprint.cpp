@@ -16,7 +16,7 @@ constexpr int kKindMark = 36;
 std::vector<OverprintItem> Page1(const TPit2K &m) {
     const TPit2K_1Prev page(m);
     std::vector<OverprintItem> items;
-    TaxpayerNip(items, m.Osoba(kRolePodatnik).NIP);
+    NipIn(items, page, 1, m.Osoba(kRolePodatnik).NIP);
     NipIn(items, page, 2, m.Osoba(kRoleMalzonek).NIP);
     PersonIn(items, page, 3, m.Osoba(kRolePodatnik), true, false);
     PersonIn(items, page, 15, m.Osoba(kRoleMalzonek), true, false);

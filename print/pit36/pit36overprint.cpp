@@ -19,21 +19,20 @@ std::vector<OverprintItem> Page1(const TPit36 &m) {
     const TPit36_1Prev page(m);
     std::vector<OverprintItem> items;
     const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    TaxpayerNip(items, podatnik.NIP);
+    NipIn(items, page, 1, podatnik.NIP);
     const bool joint = m.IsJoint();
     if (joint)
-        items.push_back({2, 95, 16, Nip(m.Osoba(kRoleMalzonek).NIP)});
-    items.push_back({5, 113, 41, Year(2007)});
+        NipIn(items, page, 2, m.Osoba(kRoleMalzonek).NIP);
+    YearIn(items, page, 5, 2007);
     for (int box = 1; box <= 4; ++box)
         MarkIn(items, page, QString("F6_%1").arg(box), kMethodMark + box - 1,
                m.FilingKind() == box - 1);
     TextIn(items, page, 7, m.Urzad());
     for (int box = 1; box <= 2; ++box)
         MarkIn(items, page, QString("F8_%1").arg(box), kPurposeMark + box - 1, m.GetBox(8, box));
-    const double personX = page.MarginLeft + page.Find("F9")->Left + 3;
-    Person(items, podatnik, 9, personX, BoxY(page, *page.Find("F9")), true);
+    PersonIn(items, page, 9, podatnik, true);
     if (joint)
-        Person(items, m.Osoba(kRoleMalzonek), 22, personX, BoxY(page, *page.Find("F22")), true);
+        PersonIn(items, page, 22, m.Osoba(kRoleMalzonek), true);
     for (int n = 35; n <= 38; ++n)
         for (int person = 0; person < (joint ? 2 : 1); ++person)
             MarkIn(items, page, QString("F%1_%2").arg(n).arg(person + 1),

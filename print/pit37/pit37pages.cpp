@@ -70,7 +70,7 @@ TPit37_1Prev::TPit37_1Prev(const TPit37 &model) : model_(model) {
 }
 
 void TPit37_1Prev::BeforePrint() {
-    FillReturnHead(*this, model_);
+    FillReturnHead(*this, model_, true); // PIT-37 prints the postal code as stored
 }
 
 TPit37_2Prev::TPit37_2Prev(const TPit37 &model) : model_(model) {
@@ -148,11 +148,14 @@ void TPit37_2Prev::AddDeductions() {
     AddFrame({153.7, 159.6, 36.2, 6.0, true});
     AddText(
         {153.7, 160.8, 36.2, QString::fromUtf8("małżonek"), 7, true, true, Qt::AlignHCenter, 0});
-    for (const auto &[top, n] : {std::pair{165.6, 89}, {174.9, 91}, {184.2, 93}})
-        Line(*this, model_, n, top, 9.3, true);
-    for (const auto &[top, n] :
-         {std::pair{193.4, 95}, {201.6, 96}, {209.3, 97}, {220.1, 98}, {227.0, 99}})
-        Line(*this, model_, n, top, n == 97 ? 10.8 : 8.2, false);
+    // each line reaches down to the next one's top, the last to part E
+    const std::pair<double, int> lines[] = {{165.6, 89}, {174.9, 91}, {184.2, 93}, {193.4, 95},
+                                            {201.6, 96}, {209.3, 97}, {220.1, 98}, {227.0, 99}};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const auto [top, n] = lines[i];
+        const double bottom = i + 1 < std::size(lines) ? lines[i + 1].first : 235.2;
+        Line(*this, model_, n, top, bottom - top, n < 95);
+    }
     Section(*this, 235.4, Title("E"), 6.2);
     for (const auto &[top, n] : {std::pair{241.8, 100}, {250.8, 101}, {259.8, 102}, {267.8, 103}})
         Line(*this, model_, n, top, 8.6, false);

@@ -78,7 +78,7 @@ void AddBusiness(TPitPage &page, const TPitB &model, int first, double top, cons
 void FillBusiness(const TPitPage &page, const TPitB &model, int first) {
     SetText(page, first, Upper(model.Text(first)));
     static_cast<TQRPlotek *>(page.Find(Name(first + 1)))->Text =
-        StripSeparators(model.Text(first + 1));
+        Upper(StripSeparators(model.Text(first + 1)));
     SetText(page, first + 2, Upper(model.Text(first + 2)));
 }
 
@@ -121,9 +121,9 @@ void AddPartnership(TPitPage &page, const TPitB &model, int first, double top,
 
 void FillPartnership(const TPitPage &page, const TPitB &model, int first) {
     static_cast<TQRMemo *>(page.Find(Name(first)))->Lines = Lines(model.Memo(first)).split('\n');
-    static_cast<TQRNIP *>(page.Find(Name(first + 2)))->NIP = model.Text(first + 2);
+    static_cast<TQRNIP *>(page.Find(Name(first + 2)))->NIP = Upper(model.Text(first + 2));
     static_cast<TQRPlotek *>(page.Find(Name(first + 3)))->Text =
-        StripSeparators(model.Text(first + 3));
+        Upper(StripSeparators(model.Text(first + 3)));
     if (PlaceIsMemo(first))
         static_cast<TQRMemo *>(page.Find(Name(first + 4)))->Lines =
             Lines(model.Memo(first + 4)).split('\n');

@@ -43,9 +43,9 @@ std::vector<OverprintItem> Page(const TPitM &m) {
     Person(items, m.Osoba(kRolePodatnik), 3, 20, 70, false);
     Sources(items, m);
     if (m.GetBox(29, 1))
-        items.push_back({kBoth, 51.3, 183.3, Mark()});
+        items.push_back({kBoth, 51.3, 183.3, Mark(), nullptr, 0, "F29_1"});
     if (m.GetBox(29, 2))
-        items.push_back({kOne, 111.3, 183.3, Mark()});
+        items.push_back({kOne, 111.3, 183.3, Mark(), nullptr, 0, "F29_2"});
     items.push_back(Amount(m, 30, 198, 192.2, 68));
     items.push_back(Amount(m, 31, 198, 202.2, 68));
     return items;

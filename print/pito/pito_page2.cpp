@@ -63,11 +63,8 @@ void TPitO_2Prev::BeforePrint() {
     for (int first : kDoneeFirst) {
         for (int offset = 0; offset < 9; ++offset) {
             const int n = first + offset;
-            // the country code is not kept; the postal code prints as stored
-            const QString text = offset == 2   ? QString()
-                                 : offset == 7 ? model_.Text(n)
-                                               : Upper(model_.Text(n));
-            SetText(*this, n, text);
+            // the country code is not kept
+            SetText(*this, n, offset == 2 ? QString() : Upper(model_.Text(n)));
         }
         FillAmounts(*this, model_, first + 9, first + 10);
     }

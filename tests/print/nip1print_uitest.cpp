@@ -106,7 +106,7 @@ TEST_F(Nip1Print, ValuesLandInTheirFieldsUpperCasedInFullPrintAndAsEnteredInOver
         {1, 9, "KOWALSKI", "Kowalski"},
         {1, 34, "ŁÓDŹ", "Łódź"},
         {2, 47, "RADOM", "Radom"},
-        {2, 52, "Jan@Example.pl", "Jan@Example.pl"},
+        {2, 52, "JAN@EXAMPLE.PL", "Jan@Example.pl"},
         {2, 64, "BANK", "Bank"},
         {3, 81, "BIURO", "Biuro"},
         {3, 96, "SKLEP", "Sklep"},

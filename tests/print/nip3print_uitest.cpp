@@ -88,7 +88,7 @@ TEST_F(Nip3Print, ValuesLandInTheirFieldsUpperCasedInFullPrintAndAsEnteredInOver
         {1, 27, "POLSKA", "Polska"},
         {1, 34, "ŁÓDŹ", "Łódź"},
         {2, 47, "RADOM", "Radom"},
-        {2, 52, "Jan@Example.pl", "Jan@Example.pl"},
+        {2, 52, "JAN@EXAMPLE.PL", "Jan@Example.pl"},
         {2, 56, "1234567890", "1234567890"}, // kept without its blanks
         {2, 68, "BIURO", "Biuro"},
     };

@@ -82,7 +82,7 @@ TEST_F(Pit37Print, OverprintMarksTheFilingMethodAndSkipsTheSpouseWhenSingle) {
     for (const PdfWord &w : words)
         if (w.page == 1 && w.text == "X" && w.top > 115 && w.top < 121) {
             ++marks;
-            EXPECT_NEAR(w.left, 102, 0.6);
+            EXPECT_NEAR(w.left, 10 + 89.7, 0.6); // over the third square of 6
         }
     EXPECT_EQ(marks, 1);
     EXPECT_NE(FindWord(words, "KOWALSKA", 1), nullptr);

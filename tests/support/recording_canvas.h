@@ -2,17 +2,22 @@
 
 #include "print/common/canvas.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <memory>
 #include <vector>
 
-// A canvas on an A4 image at a given resolution that keeps every drawing call.
+// A canvas on an A4 page at a given resolution that keeps every drawing call:
+// an image's, or with onPdf a PDF document's (whose texts take the widths
+// they have in a PDF file and on a printer, wrapping where those do).
 class RecordingCanvas {
   public:
     struct Text {
         int x, y;
         QString text;
+        QRect ink; // where its letters stand (a wrapped text: its lines)
     };
     struct Line {
         int x1, y1, x2, y2;
@@ -22,7 +27,7 @@ class RecordingCanvas {
         QColor fill;
     };
 
-    explicit RecordingCanvas(double dpi = 300);
+    explicit RecordingCanvas(double dpi = 300, bool onPdf = false);
     PitCanvas &Canvas() { return *canvas_; }
     std::vector<Text> texts;
     std::vector<Line> lines;
@@ -33,6 +38,8 @@ class RecordingCanvas {
   private:
     class Recorder;
     QImage image_;
+    QBuffer pdfFile_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     std::unique_ptr<PitCanvas> canvas_;
 };
