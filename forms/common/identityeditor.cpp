@@ -3,6 +3,7 @@
 #include "app/datebox.h"
 #include "app/dm.h"
 #include "app/globals.h"
+#include "app/nipedit.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/formeditor.h"
 #include "forms/common/positions.h"
@@ -176,9 +177,8 @@ void FillRepresentative(TFormEditor &editor, TDM &dm, int first) {
 
 QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
     QLineEdit *e = nullptr;
-    if (p.kind == PosKind::Identity && p.field == IdField::NIP) {
-        e = new QLineEdit;
-        e->setMaxLength(13);
+    if ((p.kind == PosKind::Identity && p.field == IdField::NIP) || form_.IsDigitNip(p.number)) {
+        e = new TNipEdit;
     } else if (const int digits = Digits(p.number); digits > 0) {
         e = DigitsEdit(digits);
     } else if (IsAccount(p.number)) {
@@ -192,7 +192,11 @@ QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
 
 void TIdentityFormEditor::TextFieldExit(int n) {
     auto *e = qobject_cast<QLineEdit *>(Control(n));
-    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, e->text()))
+    // position 1 keeps the NIP's dashes; the other NIPs are ten digits
+    QString text = e ? e->text() : QString();
+    if (auto *nip = qobject_cast<TNipEdit *>(e))
+        text = form_.IsDigitNip(n) ? nip->Digits() : nip->Nip();
+    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, text))
         RefreshIdentity();
     else
         TFormEditor::TextFieldExit(n);
