@@ -10,42 +10,9 @@
 #include "taxpayers/biuro.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-
-namespace {
-
-class TEnterDefault : public QObject {
-  public:
-    TEnterDefault(TFormEditor &editor, int n, QString text)
-        : QObject(editor.Control(n)), editor_(editor), n_(n), text_(std::move(text)) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *e = qobject_cast<QLineEdit *>(watched);
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !e || !e->text().isEmpty())
-            return false;
-        e->setText(text_);
-        editor_.TextFieldExit(n_);
-        return true;
-    }
-
-  private:
-    TFormEditor &editor_;
-    int n_;
-    QString text_;
-};
-
-} // namespace
-
-void AddEnterDefault(TFormEditor &editor, int n, const QString &text) {
-    if (QWidget *c = editor.Control(n))
-        c->installEventFilter(new TEnterDefault(editor, n, text));
-}
 
 void AddTypeAhead(TFormEditor &editor, int n, TypeAhead::Source source) {
     if (auto *e = qobject_cast<QLineEdit *>(editor.Control(n)))
