@@ -61,8 +61,8 @@ void FocusFirstInput(QWidget *window) {
     window->setProperty(kOpened, true);
     if (!IsOwnWindow(window))
         return;
-    if (const QWidget *chosen = window->focusWidget(); chosen && IsInput(chosen))
-        return;
+    if (window->focusWidget())
+        return; // the window has chosen its focus itself
     if (QWidget *first = FirstInput(window))
         first->setFocus(Qt::OtherFocusReason);
 }
