@@ -3,30 +3,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-QString NipBoxText(const QLineEdit *box) {
-    QString shown = box->displayText();
-    bool anyDigit = false;
-    for (QChar &c : shown) {
-        if (c.isDigit())
-            anyDigit = true;
-        else if (c == '_')
-            c = ' ';
-    }
-    return anyDigit ? shown : QString();
-}
-
-void SetNipBox(QLineEdit *box, const QString &stored) {
-    // Digits typed into the usual layout keep their cells; a NIP kept in
-    // another layout shows its digits in order.
-    const bool usualLayout =
-        stored.size() == 13 && stored[3] == '-' && stored[7] == '-' && stored[10] == '-';
-    QString digits;
-    for (QChar c : stored)
-        if (c.isDigit() || (usualLayout && c == ' '))
-            digits += c;
-    box->setText(digits);
-}
-
 QString DigitsBoxText(const QLineEdit *box) {
     QString out;
     for (QChar c : box->text())

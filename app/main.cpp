@@ -1,5 +1,6 @@
 #include "app/datafolder.h"
 #include "app/dm.h"
+#include "app/fieldentry.h"
 #include "app/guimessages.h"
 #include "app/headless.h"
 #include "app/icons.h"
@@ -31,6 +32,7 @@ int RunHeadless(const headless::Arguments &args) {
 int RunWindows(QApplication &app, const headless::Arguments &args) {
     app.setApplicationDisplayName("Ulvo 2007");
     app.setWindowIcon(ProgramIcon());
+    InstallFieldEntry(app);
     MessageBoxSink sink;
     InstallMessageSink(&sink);
     const datafolder::Choice choice = datafolder::Resolve(args.dataFolder);

@@ -2,12 +2,10 @@
 
 #include "app/dialogs.h"
 #include "app/dm.h"
-#include "app/fields.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/typeahead.h"
 #include "taxpayers/biuro.h"
-#include "taxpayers/numweryf.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -18,6 +16,12 @@
 #include <QVBoxLayout>
 
 namespace {
+TNipEdit *NipBox(const char *name) {
+    auto *box = new TNipEdit;
+    box->setObjectName(name);
+    return box;
+}
+
 QLineEdit *Box(const char *name, int maxLength) {
     auto *box = new QLineEdit;
     box->setObjectName(name);
@@ -26,7 +30,7 @@ QLineEdit *Box(const char *name, int maxLength) {
 }
 
 QGroupBox *Group(const QString &title,
-                 std::initializer_list<std::pair<const char *, QLineEdit *>> rows) {
+                 std::initializer_list<std::pair<const char *, QWidget *>> rows) {
     auto *group = new QGroupBox(title);
     auto *form = new QFormLayout(group);
     for (auto [label, box] : rows)
@@ -36,12 +40,12 @@ QGroupBox *Group(const QString &title,
 } // namespace
 
 TBiuroFrm::TBiuroFrm(TDM &dm, QWidget *parent)
-    : QDialog(parent), EdNIP(Box("EdNIP", 13)), EdNazwa(Box("EdNazwa", 80)),
+    : QDialog(parent), EdNIP(NipBox("EdNIP")), EdNazwa(Box("EdNazwa", 80)),
       EdAdresKor(Box("EdAdresKor", 80)), EdKraj(Box("EdKraj", 30)), EdWojew(Box("EdWojew", 20)),
       EdPowiat(Box("EdPowiat", 30)), EdGmina(Box("EdGmina", 30)), EdUlica(Box("EdUlica", 40)),
       EdPosesja(Box("EdPosesja", 10)), EdLokal(Box("EdLokal", 10)), EdMiasto(Box("EdMiasto", 40)),
       EdPoczta(Box("EdPoczta", 30)), EdKodPoczt(Box("EdKodPoczt", 10)),
-      EdRepNIP(Box("EdRepNIP", 13)), EdRepNazwisko(Box("EdRepNazwisko", 50)),
+      EdRepNIP(NipBox("EdRepNIP")), EdRepNazwisko(Box("EdRepNazwisko", 50)),
       EdRepImie(Box("EdRepImie", 30)), EdRepAdresKor(Box("EdRepAdresKor", 90)), dm_(dm) {
     setWindowTitle("Dane biura rachunkowego");
     auto *info = new QLabel(QString::fromUtf8(
@@ -101,8 +105,9 @@ TBiuroFrm::TBiuroFrm(TDM &dm, QWidget *parent)
 
     TBiuro biuro;
     biuro.Load(dm_);
-    const std::pair<QLineEdit *, QString> values[] = {{EdNIP, biuro.NIP},
-                                                      {EdNazwa, biuro.Nazwa},
+    EdNIP->SetNip(biuro.NIP);
+    EdRepNIP->SetNip(biuro.RepNIP);
+    const std::pair<QLineEdit *, QString> values[] = {{EdNazwa, biuro.Nazwa},
                                                       {EdAdresKor, biuro.AdresKor},
                                                       {EdKraj, biuro.Kraj},
                                                       {EdWojew, biuro.Wojew},
@@ -114,7 +119,6 @@ TBiuroFrm::TBiuroFrm(TDM &dm, QWidget *parent)
                                                       {EdMiasto, biuro.Miasto},
                                                       {EdPoczta, biuro.Poczta},
                                                       {EdKodPoczt, biuro.KodPoczt},
-                                                      {EdRepNIP, biuro.RepNIP},
                                                       {EdRepNazwisko, biuro.RepNazwisko},
                                                       {EdRepImie, biuro.RepImie},
                                                       {EdRepAdresKor, biuro.RepAdresKor}};
@@ -132,13 +136,13 @@ bool TBiuroFrm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TBiuroFrm::RefreshMarkers() {
-    for (QLineEdit *box : {EdNIP, EdRepNIP})
-        SetMarker(box, !IsValidNipAnyGrouping(box->text()), QString::fromUtf8("Nieprawidłowy NIP"));
+    EdNIP->Mark();
+    EdRepNIP->Mark();
 }
 
 void TBiuroFrm::PostBtnClick() {
     TBiuro b;
-    b.NIP = EdNIP->text();
+    b.NIP = EdNIP->Nip();
     b.Nazwa = EdNazwa->text();
     b.AdresKor = EdAdresKor->text();
     b.Kraj = EdKraj->text();
@@ -151,7 +155,7 @@ void TBiuroFrm::PostBtnClick() {
     b.Miasto = EdMiasto->text();
     b.KodPoczt = EdKodPoczt->text();
     b.Poczta = EdPoczta->text();
-    b.RepNIP = EdRepNIP->text();
+    b.RepNIP = EdRepNIP->Nip();
     b.RepImie = EdRepImie->text();
     b.RepNazwisko = EdRepNazwisko->text();
     b.RepAdresKor = EdRepAdresKor->text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/nipedit.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -13,9 +15,11 @@ class TBiuroFrm : public QDialog {
     void PostBtnClick();
     void RefreshMarkers();
 
-    QLineEdit *EdNIP, *EdNazwa, *EdAdresKor, *EdKraj, *EdWojew, *EdPowiat, *EdGmina, *EdUlica,
-        *EdPosesja, *EdLokal, *EdMiasto, *EdPoczta, *EdKodPoczt, *EdRepNIP, *EdRepNazwisko,
-        *EdRepImie, *EdRepAdresKor;
+    TNipEdit *EdNIP;
+    QLineEdit *EdNazwa, *EdAdresKor, *EdKraj, *EdWojew, *EdPowiat, *EdGmina, *EdUlica, *EdPosesja,
+        *EdLokal, *EdMiasto, *EdPoczta, *EdKodPoczt;
+    TNipEdit *EdRepNIP;
+    QLineEdit *EdRepNazwisko, *EdRepImie, *EdRepAdresKor;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "app/datebox.h"
 #include "app/dialogs.h"
 #include "app/dm.h"
+#include "app/fieldentry.h"
 #include "app/fields.h"
 #include "app/formactions.h"
 #include "app/globals.h"
@@ -40,6 +41,11 @@ std::vector<std::pair<QLineEdit *, const char *>> TextColumns(const PersonBoxes 
             {p.Powiat, "Powiat"},     {p.Gmina, "Gmina"},  {p.Ulica, "Ulica"},
             {p.Posesja, "Posesja"},   {p.Lokal, "Lokal"},  {p.Miasto, "Miasto"},
             {p.KodPoczt, "KodPoczt"}, {p.Poczta, "Poczta"}};
+}
+
+// The boxes whose leaving marks the identifiers or completes the address.
+std::vector<QLineEdit *> LeftBoxes(const PersonBoxes &p) {
+    return {p.NIP, p.Pesel, p.Konto, p.KodPoczt, p.Powiat, p.Gmina, p.Miasto};
 }
 
 QLineEdit *Box(const QString &name, int maxLength, const char *mask = nullptr) {
@@ -94,6 +100,8 @@ TPodatnikFrm::TPodatnikFrm(TDM &dm, int podatId, QWidget *parent)
     else
         LoadNew();
     RefreshAvailability();
+    KeepEnterInFields(this);
+    opening_ = Row().values;
 }
 
 TPodatnikFrm::~TPodatnikFrm() {
@@ -102,7 +110,8 @@ TPodatnikFrm::~TPodatnikFrm() {
 
 QWidget *TPodatnikFrm::BuildPersonPage(PersonBoxes &p, bool spouse) {
     const QString m = spouse ? "M" : "";
-    p.NIP = Box("Ed" + m + "NIP", 13, kNipMask);
+    p.NIP = new TNipEdit;
+    p.NIP->setObjectName("Ed" + m + "NIP");
     p.Nazwisko = Box("Ed" + m + "Nazwisko", 50);
     p.Imie = Box("Ed" + m + "Imie", 30);
     p.DataUr = new TDateBox;
@@ -136,24 +145,20 @@ QWidget *TPodatnikFrm::BuildPersonPage(PersonBoxes &p, bool spouse) {
         }
         ++row;
     };
+    // both persons' boxes in one order, so that the keyboard takes the same
+    // path through either page
     if (spouse) {
         MNazwiskoBtn = SmallButton(
             QString::fromUtf8("»"),
             QString::fromUtf8("Wprowadź nazwisko małżonka takie samo\njak nazwisko podatnika"));
         connect(MNazwiskoBtn, &QPushButton::clicked, this,
                 [this] { Spouse.Nazwisko->setText(Taxpayer.Nazwisko->text()); });
-        addRow("Nazwisko", p.Nazwisko, MNazwiskoBtn);
-        addRow(QString::fromUtf8("Imię"), p.Imie);
-        addRow("NIP", p.NIP);
-        addRow("PESEL", p.Pesel);
-        addRow("Data urodzenia", p.DataUr, p.DataUrFromPesel);
-    } else {
-        addRow("NIP", p.NIP);
-        addRow("Nazwisko", p.Nazwisko);
-        addRow(QString::fromUtf8("Imię"), p.Imie);
-        addRow("Data urodzenia", p.DataUr, p.DataUrFromPesel);
-        addRow("PESEL", p.Pesel);
     }
+    addRow("NIP", p.NIP);
+    addRow("Nazwisko", p.Nazwisko, spouse ? MNazwiskoBtn : nullptr);
+    addRow(QString::fromUtf8("Imię"), p.Imie);
+    addRow("Data urodzenia", p.DataUr, p.DataUrFromPesel);
+    addRow("PESEL", p.Pesel);
     grid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid);
@@ -199,7 +204,7 @@ QWidget *TPodatnikFrm::BuildPersonPage(PersonBoxes &p, bool spouse) {
     accountLayout->addWidget(p.Konto);
     layout->addWidget(account);
     layout->addStretch();
-    for (QLineEdit *box : {p.NIP, p.Pesel, p.Konto, p.KodPoczt, p.Powiat, p.Gmina, p.Miasto})
+    for (QLineEdit *box : LeftBoxes(p))
         box->installEventFilter(this);
     AddTypeAhead(p, spouse);
     return page;
@@ -424,7 +429,7 @@ bool TPodatnikFrm::LoadExisting() {
     for (auto [p, m] : {std::pair<PersonBoxes *, QString>{&Taxpayer, ""}, {&Spouse, "M"}}) {
         for (auto [box, column] : TextColumns(*p))
             box->setText(r.value(m + column).toString());
-        SetNipBox(p->NIP, r.value(m + "NIP").toString());
+        p->NIP->SetNip(r.value(m + "NIP").toString());
         p->Pesel->setText(r.value(m + "Pesel").toString());
         p->Konto->setText(r.value(m + "Konto").toString().remove(' '));
         p->DataUr->SetDate(QDate::fromString(r.value(m + "DataUr").toString(), Qt::ISODate));
@@ -450,8 +455,7 @@ bool TPodatnikFrm::LoadExisting() {
 
 PersonBoxes *TPodatnikFrm::OwnerOf(QLineEdit *box) {
     for (PersonBoxes *p : {&Taxpayer, &Spouse})
-        for (QLineEdit *b :
-             {p->NIP, p->Pesel, p->Konto, p->KodPoczt, p->Powiat, p->Gmina, p->Miasto})
+        for (QLineEdit *b : LeftBoxes(*p))
             if (b == box)
                 return p;
     return nullptr;
@@ -471,7 +475,7 @@ void TPodatnikFrm::showEvent(QShowEvent *event) {
 
 void TPodatnikFrm::RefreshMarkers() {
     for (PersonBoxes *p : {&Taxpayer, &Spouse}) {
-        SetMarker(p->NIP, !IsValidNip(NipBoxText(p->NIP)), QString::fromUtf8("Nieprawidłowy NIP"));
+        p->NIP->Mark();
         SetMarker(p->Pesel, !IsValidPesel(DigitsBoxText(p->Pesel)),
                   QString::fromUtf8("Nieprawidłowy PESEL"));
         SetMarker(p->Konto, !IsValidAccount(DigitsBoxText(p->Konto)),
@@ -540,7 +544,7 @@ bool TPodatnikFrm::Validate() {
     return true;
 }
 
-bool TPodatnikFrm::Save() {
+TPodatnikFrm::RowValues TPodatnikFrm::Row() const {
     const int main = MainReturn();
     const bool joint = IsJoint();
     QStringList columns = {"Glowny", "Sposob", "UrzadId"};
@@ -560,16 +564,21 @@ bool TPodatnikFrm::Save() {
             values << value;
         }
     }
-    for (auto [p, m] : {std::pair<PersonBoxes *, QString>{&Taxpayer, ""}, {&Spouse, "M"}}) {
+    for (auto [p, m] : {std::pair<const PersonBoxes *, QString>{&Taxpayer, ""}, {&Spouse, "M"}}) {
         for (auto [box, column] : TextColumns(*p)) {
             columns << m + column;
             values << box->text();
         }
         columns << m + "NIP" << m + "Pesel" << m + "Konto" << m + "DataUr";
         const QDate date = p->DataUr->Date();
-        values << NipBoxText(p->NIP) << DigitsBoxText(p->Pesel) << DigitsBoxText(p->Konto)
+        values << p->NIP->Nip() << DigitsBoxText(p->Pesel) << DigitsBoxText(p->Konto)
                << (date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant());
     }
+    return {columns, values};
+}
+
+bool TPodatnikFrm::Save() {
+    auto [columns, values] = Row();
     QSqlQuery q(dm_.Db());
     if (podatId_) {
         values << podatId_;
@@ -597,4 +606,12 @@ void TPodatnikFrm::PostBtnClick() {
         return;
     }
     accept();
+}
+
+void TPodatnikFrm::reject() {
+    if (Row().values != opening_ &&
+        !AskConfirm(QString::fromUtf8(
+            "Dane podatnika zostały zmienione.\nZamknąć okno bez zapisania zmian?")))
+        return;
+    QDialog::reject();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/nipedit.h"
+
 #include <QDialog>
+#include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <vector>
 
@@ -21,7 +25,8 @@ class TPodzial;
 // The boxes of one person's identity, address and account; the spouse's are
 // stored in the columns with the prefix M.
 struct PersonBoxes {
-    QLineEdit *NIP = nullptr, *Nazwisko = nullptr, *Imie = nullptr;
+    TNipEdit *NIP = nullptr;
+    QLineEdit *Nazwisko = nullptr, *Imie = nullptr;
     TDateBox *DataUr = nullptr;
     QLineEdit *Pesel = nullptr, *Wojew = nullptr, *Powiat = nullptr, *Gmina = nullptr,
               *Ulica = nullptr, *Posesja = nullptr, *Lokal = nullptr, *Miasto = nullptr,
@@ -62,6 +67,8 @@ class TPodatnikFrm : public QDialog {
     AttachmentControls *Attachment(const char *taxpayerColumn);
 
     void PostBtnClick();
+    // "&Anuluj", Escape or the close box: after a change it asks first.
+    void reject() override;
     void RefreshAvailability();
     void RefreshMarkers();
 
@@ -82,6 +89,12 @@ class TPodatnikFrm : public QDialog {
     void BoxLeft(QLineEdit *box);
     void CompleteAddress(PersonBoxes &p, QLineEdit *box);
     bool Validate();
+    // The columns of the taxpayer's row and their values as the window shows them.
+    struct RowValues {
+        QStringList columns;
+        QVariantList values;
+    };
+    RowValues Row() const;
     bool Save();
     int MainReturn() const; // 0 PIT-36 … 3 PIT-38
     bool IsJoint() const;
@@ -92,4 +105,5 @@ class TPodatnikFrm : public QDialog {
     bool loaded_ = true;
     bool vanished_ = false; // the corrected taxpayer left the register meanwhile
     TPodzial *podzial_;
+    QVariantList opening_; // what the window showed when it opened
 };

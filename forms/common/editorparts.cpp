@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,6 +124,51 @@ void ApplyText(TFormEditor &editor, int n, const QString &text) {
         e->setText(text);
         editor.TextFieldExit(n);
     }
+}
+
+namespace {
+
+// Answers Enter in a field with `fill`, which puts the default when the
+// field holds none and says whether it did.
+class TEnterDefault : public QObject {
+  public:
+    TEnterDefault(QWidget *field, std::function<bool()> fill)
+        : QObject(field), fill_(std::move(fill)) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && fill_();
+    }
+
+  private:
+    std::function<bool()> fill_;
+};
+
+} // namespace
+
+void AddEnterDefault(TFormEditor &editor, int n, const QString &text) {
+    auto *e = qobject_cast<QLineEdit *>(editor.Control(n));
+    if (!e)
+        return;
+    e->installEventFilter(new TEnterDefault(e, [&editor, n, e, text] {
+        if (!e->text().isEmpty())
+            return false;
+        ApplyText(editor, n, text);
+        return true;
+    }));
+}
+
+void AddEnterDefault(TFormEditor &editor, int n, Money amount) {
+    TAmtEditCalc *e = editor.Amount(n);
+    if (!e)
+        return;
+    e->installEventFilter(new TEnterDefault(e, [&editor, n, e, amount] {
+        if (!e->ValueReal().IsZero())
+            return false;
+        editor.ApplyAmount(n, amount);
+        return true;
+    }));
 }
 
 void CopySpouseSurname(TFormEditor &editor, const TFormModel &model) {

@@ -78,6 +78,11 @@ QSpinBox *NumberSpin(int n, bool year, std::function<void()> left, bool blankZer
 
 // Puts a text into n's edit and applies it as leaving the edit would.
 void ApplyText(TFormEditor &editor, int n, const QString &text);
+// Enter in n's field while it is empty (an amount: while it holds nothing or
+// 0) puts the default into it and applies it; the key goes no further. In
+// any other field Enter only applies what is typed (the window's own rule).
+void AddEnterDefault(TFormEditor &editor, int n, const QString &text);
+void AddEnterDefault(TFormEditor &editor, int n, Money amount);
 // The taxpayer's surname, or address (voivodeship to post office, in that
 // order), into the spouse's edits, each applied.
 void CopySpouseSurname(TFormEditor &editor, const TFormModel &model);

@@ -4,9 +4,11 @@
 #include "app/dialogs.h"
 #include "app/dm.h"
 #include "app/editorfrm.h"
+#include "app/fieldentry.h"
 #include "app/fields.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/nipedit.h"
 #include "app/typeahead.h"
 #include "forms/common/amtedit.h"
 #include "forms/common/formmodel.h"
@@ -147,6 +149,8 @@ TFormEditor::TFormEditor(TDM &dm, TFormModel &model, const QString &windowName, 
     Pages = new QTabWidget;
     layout->addWidget(Pages, 1);
     connect(PostBtn, &QPushButton::clicked, this, &TFormEditor::PostBtnClick);
+    // Enter applies the field typed in, as leaving it would, and stays there
+    KeepEnterInFields(this, [this] { CommitFocused(); });
     resize(1040, 720);
     if (window_.LoadPlacement())
         setGeometry(window_.Bounds());
@@ -335,10 +339,9 @@ QWidget *TFormEditor::MakeEdit(const Position &p) {
     if (identity && p.field == IdField::Urzad)
         return MakeOfficeList(p.number);
     const bool date = p.kind == PosKind::Date || (identity && p.field == IdField::DataUr);
-    QLineEdit *e = date ? new TDateBox : new QLineEdit;
-    if (identity && p.field == IdField::NIP)
-        e->setInputMask(kNipMask);
-    else if (identity && p.field == IdField::Pesel)
+    const bool nip = identity && p.field == IdField::NIP;
+    QLineEdit *e = date ? new TDateBox : nip ? new TNipEdit : new QLineEdit;
+    if (identity && p.field == IdField::Pesel)
         e->setInputMask(kPeselMask);
     // a text is never longer than its column: nothing typed is cut on saving
     const FormDef &def = model_.Def();
@@ -504,9 +507,9 @@ void TFormEditor::TextFieldExit(int n) {
 }
 
 void TFormEditor::IdentityFieldExit(int role, IdField f, const QLineEdit &e) {
-    // a NIP box without the mask takes the NIP in any grouping
     const bool masked = !e.inputMask().isEmpty();
-    const QString text = f == IdField::NIP && masked     ? NipBoxText(&e)
+    const auto *nip = qobject_cast<const TNipEdit *>(&e);
+    const QString text = nip                             ? nip->Nip()
                          : f == IdField::Pesel && masked ? DigitsBoxText(&e)
                                                          : e.text();
     model_.SetIdentityField(role, f, text);
@@ -648,8 +651,8 @@ void TFormEditor::RefreshIdentity() {
             const QString text = p->field == IdField::Urzad
                                      ? model_.Urzad()
                                      : model_.Osoba(RoleOf(n)).Text(p->field);
-            if (p->field == IdField::NIP && !e->inputMask().isEmpty())
-                SetNipBox(e, text);
+            if (auto *nip = qobject_cast<TNipEdit *>(e))
+                nip->SetNip(text);
             else if (auto *date = qobject_cast<TDateBox *>(e))
                 date->SetDate(model_.Osoba(RoleOf(n)).DataUr);
             else

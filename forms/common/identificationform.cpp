@@ -13,18 +13,6 @@ void SetRed(FieldHint &hint, const char *text) {
 
 } // namespace
 
-bool IsValidNipDigits(const QString &text) {
-    if (IsBlankId(text))
-        return true;
-    const QString digits = StripSeparators(text);
-    if (digits.size() != 10)
-        return false;
-    for (const QChar c : digits)
-        if (!c.isDigit() || c.unicode() > '9')
-            return false;
-    return !digits.left(3).contains('0') && NipChecksumOk(digits);
-}
-
 TIdentificationForm::TIdentificationForm(const FormDef &def, TDM *dm,
                                          std::shared_ptr<TQueryCache> queries,
                                          std::vector<int> digitNips, std::vector<int> postalCodes)
@@ -36,10 +24,14 @@ TIdentificationForm::TIdentificationForm(const FormDef &def, TDM *dm,
     rules_.birthHintCopiesPesel = false;
 }
 
+bool TIdentificationForm::IsDigitNip(int n) const {
+    return std::find(digitNips_.begin(), digitNips_.end(), n) != digitNips_.end();
+}
+
 void TIdentificationForm::SetNip(int n, const QString &text) {
     if (n == 1)
         SetNIP(kRolePodatnik, text);
-    else if (std::find(digitNips_.begin(), digitNips_.end(), n) != digitNips_.end())
+    else if (IsDigitNip(n))
         Text(n) = text;
     else
         return;
@@ -49,7 +41,7 @@ void TIdentificationForm::SetNip(int n, const QString &text) {
 void TIdentificationForm::RefreshDigitNipHints() {
     for (int n : digitNips_) {
         ResetHint(n);
-        if (!IsValidNipDigits(Text(n)))
+        if (!IsValidNipAnyGrouping(Text(n)))
             SetHint(n, kHintRed, QString::fromUtf8("Nieprawidłowy NIP"));
     }
 }

@@ -4,10 +4,6 @@
 
 #include <vector>
 
-// Whether ten bare digits (a NIP of an office or a representative) are a NIP:
-// blank, or ten digits passing the NIP rule.
-bool IsValidNipDigits(const QString &text);
-
 // An identification application or update (NIP-1, NIP-3) of one person: the
 // purpose and tax offices (1 to 7), the PESEL with its live hints against the
 // birth date and the sex (8, 14, 16), the foreign ids, the addresses and the
@@ -26,6 +22,8 @@ class TIdentificationForm : public TPersonForm {
 
     // Position 1 (the person's NIP as typed) or a ten-digit NIP position.
     void SetNip(int n, const QString &text);
+    // Whether n holds a NIP as ten bare digits (an office's, a representative's).
+    bool IsDigitNip(int n) const;
     void SetPesel(const QString &pesel);
     void SetBirthDate(const QDate &date);
     // Box 1 "kobieta" or 2 "mężczyzna" of 16; never both.

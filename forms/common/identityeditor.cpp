@@ -3,6 +3,7 @@
 #include "app/datebox.h"
 #include "app/dm.h"
 #include "app/globals.h"
+#include "app/nipedit.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/formeditor.h"
 #include "forms/common/patternedit.h"
@@ -10,42 +11,9 @@
 #include "taxpayers/biuro.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-
-namespace {
-
-class TEnterDefault : public QObject {
-  public:
-    TEnterDefault(TFormEditor &editor, int n, QString text)
-        : QObject(editor.Control(n)), editor_(editor), n_(n), text_(std::move(text)) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *e = qobject_cast<QLineEdit *>(watched);
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !e || !e->text().isEmpty())
-            return false;
-        e->setText(text_);
-        editor_.TextFieldExit(n_);
-        return true;
-    }
-
-  private:
-    TFormEditor &editor_;
-    int n_;
-    QString text_;
-};
-
-} // namespace
-
-void AddEnterDefault(TFormEditor &editor, int n, const QString &text) {
-    if (QWidget *c = editor.Control(n))
-        c->installEventFilter(new TEnterDefault(editor, n, text));
-}
 
 void AddTypeAhead(TFormEditor &editor, int n, TypeAhead::Source source) {
     if (auto *e = qobject_cast<QLineEdit *>(editor.Control(n)))
@@ -177,9 +145,8 @@ void FillRepresentative(TFormEditor &editor, TDM &dm, int first) {
 
 QWidget *TIdentityFormEditor::CustomControl(const Position &p) {
     QLineEdit *e = nullptr;
-    if (p.kind == PosKind::Identity && p.field == IdField::NIP) {
-        e = new QLineEdit;
-        e->setMaxLength(13);
+    if ((p.kind == PosKind::Identity && p.field == IdField::NIP) || form_.IsDigitNip(p.number)) {
+        e = new TNipEdit;
     } else if (const int digits = Digits(p.number); digits > 0) {
         e = DigitsEdit(digits);
     } else if (const QString pattern = Pattern(p.number); !pattern.isEmpty()) {
@@ -199,7 +166,11 @@ QString TIdentityFormEditor::Pattern(int n) const {
 
 void TIdentityFormEditor::TextFieldExit(int n) {
     auto *e = qobject_cast<QLineEdit *>(Control(n));
-    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, e->text()))
+    // position 1 keeps the NIP's dashes; the other NIPs are ten digits
+    QString text = e ? e->text() : QString();
+    if (auto *nip = qobject_cast<TNipEdit *>(e))
+        text = form_.IsDigitNip(n) ? nip->Digits() : nip->Nip();
+    if (e && !qobject_cast<TDateBox *>(e) && SetText(n, text))
         RefreshIdentity();
     else
         TFormEditor::TextFieldExit(n);

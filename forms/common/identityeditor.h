@@ -13,9 +13,6 @@ class TDM;
 
 // Pieces of the identification forms' editors (NIP-1, NIP-3).
 
-// Enter in n's edit while it is empty puts `text` into it and applies it; the
-// key goes no further, so it never presses the window's default button.
-void AddEnterDefault(TFormEditor &editor, int n, const QString &text);
 // Completes n's edit from `source` while typing, without regard to case.
 void AddTypeAhead(TFormEditor &editor, int n, TypeAhead::Source source);
 // The names of the register's tax offices.

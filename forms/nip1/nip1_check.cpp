@@ -65,7 +65,7 @@ void TNip1::CheckRecords() {
     const QString &office = Text(80);
     const bool elsewhere = GetBox(79, 1), own = GetBox(79, 2);
     Require(80, elsewhere && IsBlankId(office), kNipMissing);
-    Require(80, elsewhere && !IsBlankId(office) && !IsValidNipDigits(office), kNipInvalid);
+    Require(80, elsewhere && !IsBlankId(office) && !IsValidNipAnyGrouping(office), kNipInvalid);
     Require(81, elsewhere && Text(81).isEmpty(), "Nazwa pełna nie podana");
     const char *empty = "Pozycja powinna zostać pusta ponieważ zaznaczono w poz.79 kwadrat nr 2";
     Require(80, own && !IsBlankId(office), empty);
@@ -83,6 +83,6 @@ void TNip1::CheckRepresentative() {
     Require(125, Text(125).isEmpty(), "Imię nie podane");
     Require(126, Text(126).isEmpty(), "Nazwisko nie podane");
     Require(127, IsBlankId(nip), kNipMissing);
-    Require(127, !IsBlankId(nip) && !IsValidNipDigits(nip), kNipInvalid);
+    Require(127, !IsBlankId(nip) && !IsValidNipAnyGrouping(nip), kNipInvalid);
     Require(128, Text(128).isEmpty(), "Adres do korespondencji nie podany");
 }

@@ -2,6 +2,7 @@
 
 #include "app/datebox.h"
 #include "app/dialogs.h"
+#include "app/fieldentry.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "forms/common/amtedit.h"
@@ -79,6 +80,7 @@ TPit2KFrm::TPit2KFrm(TDM &dm, int podatId, QWidget *parent) : QDialog(parent), m
     CancelBtn = buttons.cancel;
     connect(PostBtn, &QPushButton::clicked, this, &TPit2KFrm::PostBtnClick);
     layout->addLayout(buttons.layout);
+    KeepEnterInFields(this);
     loaded_ = model_.Load(podatId);
     if (!loaded_) {
         ShowWarning(MissingTaxpayerMessage(podatId));

@@ -7,7 +7,6 @@
 #include "forms/kwoty/kwotydialogs.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -105,6 +104,7 @@ TPit38Frm::TPit38Frm(TDM &dm, int podatId, QWidget *parent)
     for (int n : {22, 23, 32})
         Frame(n)->installEventFilter(this);
     Amount(30)->SetDisplayFormat("0.00 %");
+    AddEnterDefault(*this, 30, kRate); // a rate of 0 is the rate of the law
     for (int n = 36; n <= 40; ++n)
         Amount(n)->SetDisplayFormat("#,##0");
     RefreshAmounts();
@@ -152,14 +152,6 @@ int TPit38Frm::ForeignTarget(QObject *watched) const {
     return 0;
 }
 
-bool TPit38Frm::RateDefault() {
-    TAmtEditCalc *rate = Amount(30);
-    if (!rate->ValueReal().IsZero())
-        return false;
-    ApplyAmount(30, kRate);
-    return true;
-}
-
 // A click on the label or the frame of 22, 23 or 32 opens the dialog once:
 // the label's click does not reach the frame.
 bool TPit38Frm::eventFilter(QObject *watched, QEvent *event) {
@@ -168,10 +160,5 @@ bool TPit38Frm::eventFilter(QObject *watched, QEvent *event) {
             LabelClick(n);
             return true;
         }
-    if (event->type() == QEvent::KeyPress && watched == Amount(30)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && RateDefault())
-            return true;
-    }
     return TFormEditor::eventFilter(watched, event);
 }

@@ -32,8 +32,6 @@ class TPit38Frm : private EditorModel<TPit38>, public TFormEditor {
   private:
     static std::vector<PageDef> Layout(const FormDef &def);
     void ForeignPartClick(int n);
-    // Enter in an empty rate: the rate of the law, applied.
-    bool RateDefault();
     int ForeignTarget(QObject *watched) const;
 
     bool loaded_ = false;

@@ -1,6 +1,6 @@
 #include "forms/pitb/pitbfrm.h"
 
-#include "app/fields.h"
+#include "app/nipedit.h"
 #include "forms/common/editorparts.h"
 
 #include <QLineEdit>
@@ -77,12 +77,11 @@ TPitBFrm::TPitBFrm(TDM &dm, int podatId, int roleIndex, int nrZal, QWidget *pare
     Build(Layout(model->Def()));
 }
 
-// A partnership's NIP is typed into the NIP mask.
+// A partnership's NIP is typed into the NIP box.
 QWidget *TPitBFrm::CustomControl(const Position &p) {
     if (!IsSpolkaNip(p.number))
         return nullptr;
-    auto *e = new QLineEdit;
-    e->setInputMask(kNipMask);
+    auto *e = new TNipEdit;
     e->installEventFilter(this);
     return e;
 }
@@ -91,8 +90,8 @@ void TPitBFrm::TextFieldExit(int n) {
     auto *e = qobject_cast<QLineEdit *>(Control(n));
     if (e && IsRegon(n))
         model->SetRegon(n, e->text());
-    else if (e && IsSpolkaNip(n))
-        model->SetSpolkaNip(n, NipBoxText(e));
+    else if (auto *nip = qobject_cast<TNipEdit *>(e); nip && IsSpolkaNip(n))
+        model->SetSpolkaNip(n, nip->Nip());
     else
         TFormEditor::TextFieldExit(n);
     RefreshIdentity();
@@ -110,8 +109,8 @@ void TPitBFrm::RefreshIdentity() {
         auto *e = qobject_cast<QLineEdit *>(Control(n));
         if (!e || !(IsRegon(n) || IsSpolkaNip(n)))
             continue;
-        if (IsSpolkaNip(n))
-            SetNipBox(e, model->Text(n));
+        if (auto *nip = qobject_cast<TNipEdit *>(e))
+            nip->SetNip(model->Text(n));
         PaintHint(n, e);
     }
     setWindowTitle(model->Caption());

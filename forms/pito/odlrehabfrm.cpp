@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/dm.h"
+#include "app/fieldentry.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "forms/common/amtedit.h"
@@ -52,6 +53,7 @@ TOdlRehabFrm::TOdlRehabFrm(TDM &dm, int podatId, const QString &rodz, QWidget *p
     PostBtn = buttons.save;
     connect(PostBtn, &QPushButton::clicked, this, &TOdlRehabFrm::PostBtnClick);
     layout->addLayout(buttons.layout);
+    KeepEnterInFields(this);
     Pages = new QTabWidget;
     Pages->addTab(MedicinePage(), "&Leki");
     Pages->addTab(OtherPage(), "&Inne odliczenia");

@@ -5,7 +5,6 @@
 #include "forms/common/editorparts.h"
 #include "forms/pito/odlrehabfrm.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -16,10 +15,6 @@ constexpr int kChildren = 34;
 // The amounts entered in the window, each with a "..." button.
 const std::initializer_list<int> kAmounts = {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26,
                                              27, 30, 31, 32, 33, 35, 36, 38, 39, 51, 52, 62, 63};
-
-bool IsCountry(int n) {
-    return n == 43 || n == 54;
-}
 
 // Rows that PIT-28 has no place for: new technologies and the child relief.
 bool NotForPit28(int n) {
@@ -79,6 +74,8 @@ TPitOFrm::TPitOFrm(TDM &dm, int podatId, int nrZal, QWidget *parent)
     Build(Layout(model->Def()));
     AddKropki(kAmounts);
     AddTypeAhead();
+    for (int country : {43, 54})
+        AddEnterDefault(*this, country, "Polska");
 }
 
 QWidget *TPitOFrm::CustomControl(const Position &p) {
@@ -155,24 +152,4 @@ bool TPitOFrm::Validate() {
     if (LiczbaDzieci && LiczbaDzieci->value() != model->LiczbaDzieci())
         DzieciExit();
     return TFormEditor::Validate();
-}
-
-bool TPitOFrm::KrajEnter(int n) {
-    auto *e = qobject_cast<QLineEdit *>(Control(n));
-    if (!IsCountry(n) || !e || !e->text().isEmpty())
-        return false;
-    ApplyText(*this, n, "Polska");
-    return true;
-}
-
-bool TPitOFrm::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int n : {43, 54})
-                if (watched == Control(n) && KrajEnter(n))
-                    return true;
-        }
-    }
-    return TFormEditor::eventFilter(watched, event);
 }

@@ -22,8 +22,6 @@ class TPitOFrm : private EditorModel<TPitO>, public TFormEditor {
     // The rehabilitation window of the taxpayer (17) or the spouse (18).
     void RehabClick(int n);
     void DzieciExit();
-    // Enter in an empty country edit: "Polska".
-    bool KrajEnter(int n);
     void RefreshAmounts() override;
     void RefreshIdentity() override;
 
@@ -34,7 +32,6 @@ class TPitOFrm : private EditorModel<TPitO>, public TFormEditor {
     std::vector<RowSet> WindowLists() const override;
     QWidget *CustomControl(const Position &p) override;
     bool Validate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     static std::vector<PageDef> Layout(const FormDef &def);

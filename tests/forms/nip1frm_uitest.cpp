@@ -61,8 +61,8 @@ TEST_F(Nip1Frm, PagesHoldTheirPositionsAndTheWindowFits) {
 
 TEST_F(Nip1Frm, IdentifiersGoThroughTheirSettersAndShowTheirHints) {
     Open();
-    TypeText(1, "123-45-67-890");
-    EXPECT_EQ(frm->Nip1().Nip(), "123-45-67-890");
+    TypeText(1, "123-45-67-890"); // shown and kept in the NIP box's one grouping
+    EXPECT_EQ(frm->Nip1().Nip(), "123-456-78-90");
     const std::tuple<int, const char *, const char *> cases[] = {
         {59, "123456789", "Nieprawidłowy REGON"},
         {66, "12 3456", "Nieprawidłowy numer rachunku bankowego"},
@@ -143,13 +143,13 @@ TEST_F(Nip1Frm, TheOfficeFillsKeepToTheColumns) {
     frm->AdresBiuraBtn->click();
     frm->PelnomocnikBtn->click();
     frm->DataBtn->click();
-    EXPECT_EQ(Edit(80)->text(), "5260250995");
+    EXPECT_EQ(Edit(80)->text(), "526-025-09-95"); // stored as its ten digits
     EXPECT_EQ(Edit(81)->text(), QString(80, 'N'));
     EXPECT_EQ(Edit(82)->text(), "Polska");
     EXPECT_EQ(Edit(86)->text(), QString(50, 'U'));
     EXPECT_EQ(Edit(89)->text(), "Warszawa");
     EXPECT_EQ(Edit(126)->text(), QString(50, 'K'));
-    EXPECT_EQ(Edit(127)->text(), "5260250995");
+    EXPECT_EQ(Edit(127)->text(), "526-025-09-95");
     EXPECT_EQ(Edit(128)->text(), QString(80, 'A'));
     frm->PostBtn->click();
     EXPECT_EQ(Stored("F81", "M").toString(), QString(80, 'N'));

@@ -56,9 +56,10 @@ TEST_F(Nip3Frm, PagesHoldTheirPositionsAndTheWindowFits) {
 
 TEST_F(Nip3Frm, TheNipIsTakenInAnyGroupingAndTheHintsFollowTheSex) {
     Open();
+    // the NIP box shows and keeps every NIP in one grouping
     TypeText(1, "123-45-67-890");
-    EXPECT_EQ(frm->Nip3().Nip(), "123-45-67-890");
-    EXPECT_EQ(Edit(1)->text(), "123-45-67-890");
+    EXPECT_EQ(frm->Nip3().Nip(), "123-456-78-90");
+    EXPECT_EQ(Edit(1)->text(), "123-456-78-90");
     Box(16, 1)->click();
     TypeText(8, kManPesel);
     EXPECT_EQ(Edit(8)->toolTip(), U("Niezgodność PESEL - płeć"));
@@ -118,7 +119,7 @@ TEST_F(Nip3Frm, TheOfficeFillsKeepToTheColumns) {
     EXPECT_EQ(Edit(63)->text(), "");
     EXPECT_EQ(Edit(64)->text(), biuro.RepAdresKor);
     frm->PrzekazujacyBtn->click();
-    EXPECT_EQ(Edit(67)->text(), "1234563218");
+    EXPECT_EQ(Edit(67)->text(), "123-456-32-18"); // stored as its ten digits
     EXPECT_EQ(Edit(68)->text(), QString(80, 'N'));
     frm->DataBtn->click();
     frm->PostBtn->click();

@@ -196,9 +196,11 @@ TEST_F(PitOFrm, EnterInAnEmptyCountryPutsPolska) {
         EXPECT_NE(frm->result(), QDialog::Accepted); // the Enter did not save
     }
     Edit(43)->setText("Niemcy");
-    EXPECT_FALSE(frm->KrajEnter(43));
-    EXPECT_FALSE(frm->KrajEnter(45)); // not a country
+    QTest::keyClick(Edit(43), Qt::Key_Return);
     EXPECT_EQ(Edit(43)->text(), "Niemcy");
+    Edit(45)->setFocus();
+    QTest::keyClick(Edit(45), Qt::Key_Return); // a town, not a country
+    EXPECT_EQ(Edit(45)->text(), "");
 }
 
 TEST_F(PitOFrm, DoneeEditsCompleteFromTheRegister) {

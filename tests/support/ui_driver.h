@@ -2,14 +2,22 @@
 
 #include "forms/common/amtedit.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Helpers that drive windows the way a user does, for the window tests.
 
@@ -52,4 +60,35 @@ inline void TypeAndTab(QWidget *field, const QString &keys) {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(field, keys);
     QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Opens the pages that hold the control, as clicking their tabs does.
+inline void BringForward(QWidget *control) {
+    for (QWidget *w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (const int page = tabs->indexOf(w); page >= 0)
+                tabs->setCurrentIndex(page);
+}
+
+// The fields a user types into or ticks, in the order Tab takes them.
+inline std::vector<QWidget *> FieldsInTabOrder(QWidget *window) {
+    std::vector<QWidget *> out;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) ||
+            qobject_cast<QComboBox *>(w->parentWidget()))
+            continue; // the text part of a spin box or a list
+        auto *e = qobject_cast<QLineEdit *>(w);
+        auto *memo = qobject_cast<QPlainTextEdit *>(w);
+        if ((e && !e->isReadOnly()) || (memo && !memo->isReadOnly()) ||
+            qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
+            qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            out.push_back(w);
+    }
+    return out;
+}
+
+// Goes into the field with Tab, as a user does: its page is opened first.
+inline void TabInto(QWidget *field) {
+    BringForward(field);
+    field->setFocus(Qt::TabFocusReason);
 }

@@ -231,7 +231,7 @@ TEST_F(TaxpayerEditor, IdentifiersAreStoredInTheirFormsAndMarked) {
     EXPECT_EQ(r.value("MNIP").toString(), "526-000-12-47");
     EXPECT_EQ(r.value("Konto").toString(), "45101010100000000000001234");
     TPodatnikFrm again(*dm, f.PodatId());
-    EXPECT_EQ(NipBoxText(again.Taxpayer.NIP), "526-000-12-46");
+    EXPECT_EQ(again.Taxpayer.NIP->Nip(), "526-000-12-46");
 }
 
 TEST_F(TaxpayerEditor, FailedPostIsReportedAndKeepsWhatWasTyped) {
