@@ -167,6 +167,23 @@ void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
     PersonIn(items, page, 7, podatnik, true);
 }
 
+void JointReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
+                     const TFormModel &model, int methodMark) {
+    const TOsoba &podatnik = model.Osoba(kRolePodatnik);
+    const bool joint = model.IsJoint();
+    NipIn(items, page, 1, podatnik.NIP);
+    if (joint)
+        NipIn(items, page, 2, model.Osoba(kRoleMalzonek).NIP);
+    YearIn(items, page, 5, 2007);
+    for (int box = 1; box <= 4; ++box)
+        MarkIn(items, page, QString("F6_%1").arg(box), methodMark + box - 1,
+               model.FilingKind() == box - 1);
+    TextIn(items, page, 7, model.Urzad());
+    PersonIn(items, page, 9, podatnik, true);
+    if (joint)
+        PersonIn(items, page, 22, model.Osoba(kRoleMalzonek), true);
+}
+
 void Counts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,
             int first, int last, const std::function<QString(int)> &count) {
     for (int n = first; n <= last; ++n) {

@@ -74,6 +74,11 @@ void PersonIn(std::vector<OverprintItem> &items, const TPitPage &page, int first
 // the purpose 6 (its squares keyed from purposeMark) and the taxpayer from 7.
 void PersonReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
                       const TFormModel &model, int purposeMark);
+// Page 1's head of a return that a couple may file jointly (PIT-36, PIT-37):
+// the NIPs 1 and 2, the year 5, the filing method 6 (its squares keyed from
+// methodMark), the office 7, the taxpayer from 9 and the spouse from 22.
+void JointReturnHead(std::vector<OverprintItem> &items, const TPitPage &page,
+                     const TFormModel &model, int methodMark);
 // The counts of attachments first to last in their boxes "F" + n, when the
 // model prints them.
 void Counts(std::vector<OverprintItem> &items, const TPitPage &page, const TFormModel &model,

@@ -18,23 +18,11 @@ constexpr int kPitDMark = 334;    // 334, 335: 308; 336 to 338: 309
 std::vector<OverprintItem> Page1(const TPit36 &m) {
     const TPit36_1Prev page(m);
     std::vector<OverprintItem> items;
-    const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    NipIn(items, page, 1, podatnik.NIP);
-    const bool joint = m.IsJoint();
-    if (joint)
-        NipIn(items, page, 2, m.Osoba(kRoleMalzonek).NIP);
-    YearIn(items, page, 5, 2007);
-    for (int box = 1; box <= 4; ++box)
-        MarkIn(items, page, QString("F6_%1").arg(box), kMethodMark + box - 1,
-               m.FilingKind() == box - 1);
-    TextIn(items, page, 7, m.Urzad());
+    JointReturnHead(items, page, m, kMethodMark);
     for (int box = 1; box <= 2; ++box)
         MarkIn(items, page, QString("F8_%1").arg(box), kPurposeMark + box - 1, m.GetBox(8, box));
-    PersonIn(items, page, 9, podatnik, true);
-    if (joint)
-        PersonIn(items, page, 22, m.Osoba(kRoleMalzonek), true);
     for (int n = 35; n <= 38; ++n)
-        for (int person = 0; person < (joint ? 2 : 1); ++person)
+        for (int person = 0; person < (m.IsJoint() ? 2 : 1); ++person)
             MarkIn(items, page, QString("F%1_%2").arg(n).arg(person + 1),
                    kPartCMark + person * 4 + n - 35, m.GetBox(n, person + 1));
     for (int n = 39; n <= 40; ++n)

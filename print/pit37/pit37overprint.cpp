@@ -17,21 +17,9 @@ constexpr int kPitDMark = 136;    // 136, 137: position 120; 138 to 140: positio
 std::vector<OverprintItem> Page1(const TPit37 &m) {
     const TPit37_1Prev page(m);
     std::vector<OverprintItem> items;
-    const TOsoba &podatnik = m.Osoba(kRolePodatnik);
-    const bool joint = m.IsJoint();
-    NipIn(items, page, 1, podatnik.NIP);
-    if (joint)
-        NipIn(items, page, 2, m.Osoba(kRoleMalzonek).NIP);
-    YearIn(items, page, 5, 2007);
-    for (int box = 1; box <= 4; ++box)
-        MarkIn(items, page, QString("F6_%1").arg(box), kMethodMark + box - 1,
-               m.FilingKind() == box - 1);
-    TextIn(items, page, 7, m.Urzad());
+    JointReturnHead(items, page, m, kMethodMark);
     const int purpose = m.GetBox(8, 2) ? 2 : 1;
     MarkIn(items, page, QString("F8_%1").arg(purpose), kPurposeMark + purpose - 1, true);
-    PersonIn(items, page, 9, podatnik, true);
-    if (joint)
-        PersonIn(items, page, 22, m.Osoba(kRoleMalzonek), true);
     return items;
 }
 
