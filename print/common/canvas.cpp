@@ -1,5 +1,8 @@
 #include "print/common/canvas.h"
 
+#include <QHash>
+#include <QPaintDevice>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -57,6 +60,24 @@ void PitCanvas::DrawWrappedText(const QRect &box, int flags, const QString &text
 }
 
 void PitCanvas::FitWrapped(const QRect &box, int flags, const QString &text) {
+    // A page's labels are the same for every taxpayer of a run: the size found
+    // for a label in its box, font and resolution is kept for the next page.
+    thread_local QHash<QString, qreal> fitted;
+    const QString key = QString("%1|%2|%3|%4|%5|")
+                            .arg(font_.key())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(flags)
+                            .arg(painter_.device()->logicalDpiY()) +
+                        text;
+    if (const auto it = fitted.constFind(key); it != fitted.cend()) {
+        if (*it != font_.pointSizeF()) {
+            QFont size = font_;
+            size.setPointSizeF(*it);
+            SetFont(size);
+        }
+        return;
+    }
     auto fits = [&] {
         const QRect needed = painter_.boundingRect(box, flags | Qt::TextWordWrap, text);
         return needed.height() <= box.height() && needed.width() <= box.width();
@@ -66,6 +87,7 @@ void PitCanvas::FitWrapped(const QRect &box, int flags, const QString &text) {
         smaller.setPointSizeF(std::max(kSmallestWrapped, font_.pointSizeF() - 0.25));
         SetFont(smaller);
     }
+    fitted.insert(key, font_.pointSizeF());
 }
 
 bool PitCanvas::FitFont(const QString &text, int width, int height) {
