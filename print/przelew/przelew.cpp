@@ -14,9 +14,14 @@
 
 namespace {
 
-template <class Model> Money AmountDue(TDM &dm, int podatId, int position) {
+template <class Model>
+MainReturnDue AmountDue(TDM &dm, int podatId, int position, const char *symbol) {
     Model model(&dm);
-    return model.Load(podatId) ? model.GetPole(position) : Money();
+    if (!model.Load(podatId))
+        return {Money(), symbol};
+    if (!model.StoredValuesRead())
+        return {Money(), symbol, false};
+    return {PrzelewAmount(model.GetPole(position)), symbol};
 }
 
 // A prefill for a field of `limit` characters: upper case, cut to the limit;
@@ -72,17 +77,13 @@ bool WordsFit(Money amount) {
 MainReturnDue MainReturnAmountDue(TDM &dm, int podatId, const QString &glowny) {
     switch (MainReturnIndex(glowny.trimmed().toUpper())) {
     case 0:
-        return {PrzelewAmount(AmountDue<TPit36>(dm, podatId, AmountToPayPosition(kPit36))),
-                "PIT36"};
+        return AmountDue<TPit36>(dm, podatId, AmountToPayPosition(kPit36), "PIT36");
     case 1:
-        return {PrzelewAmount(AmountDue<TPit36L>(dm, podatId, AmountToPayPosition(kPit36L))),
-                "PIT36L"};
+        return AmountDue<TPit36L>(dm, podatId, AmountToPayPosition(kPit36L), "PIT36L");
     case 2:
-        return {PrzelewAmount(AmountDue<TPit37>(dm, podatId, AmountToPayPosition(kPit37))),
-                "PIT37"};
+        return AmountDue<TPit37>(dm, podatId, AmountToPayPosition(kPit37), "PIT37");
     case 3:
-        return {PrzelewAmount(AmountDue<TPit38>(dm, podatId, AmountToPayPosition(kPit38))),
-                "PIT38"};
+        return AmountDue<TPit38>(dm, podatId, AmountToPayPosition(kPit38), "PIT38");
     default:
         return {};
     }
@@ -111,6 +112,12 @@ std::optional<TPrzelewDane> PrzelewDefaults(TDM &dm, int podatId) {
     const MainReturnDue due = MainReturnAmountDue(dm, podatId, glowny);
     d.kwota = due.amount;
     d.symbol = due.symbol;
+    if (!due.readable)
+        d.amountWithheld =
+            QString::fromUtf8("Nie wszystkie zapisane wartości zeznania %1 dają się odczytać, "
+                              "więc kwota do zapłaty nie została wpisana. Otwórz zeznanie i "
+                              "popraw pozycje wskazane na stronie weryfikacji.")
+                .arg(glowny.trimmed());
     d.kontoNad = AmountInDigitWords(d.kwota).left(kPrzelewLine);
     return d;
 }

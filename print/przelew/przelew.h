@@ -28,6 +28,9 @@ struct TPrzelewDane {
     QString typ = "N - NIP";
     QString okres, symbol, identyf;
     QString kontoPodatnika; // what "Przelew" puts into kontoNad
+    // Why the amount is not filled in: the return's stored values could not
+    // all be read (empty: it is the return's own).
+    QString amountWithheld;
     // The prefills that were longer than their field, in full (empty: none).
     QString fullNadawca1, fullNadawca2, fullNazwaA, fullNazwaB;
 };
@@ -39,10 +42,12 @@ std::optional<TPrzelewDane> PrzelewDefaults(TDM &dm, int podatId);
 
 // The amount to pay of the main return ("PIT-37" → position 114 …), at grosze
 // and not negative, and the return's slip symbol ("PIT37"); 0 and empty for a
-// main return other than the four.
+// main return other than the four. Not readable, and no amount, when some
+// stored value of the return cannot be read: what it computes is not its due.
 struct MainReturnDue {
     Money amount;
     QString symbol;
+    bool readable = true;
 };
 MainReturnDue MainReturnAmountDue(TDM &dm, int podatId, const QString &glowny);
 

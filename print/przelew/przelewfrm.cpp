@@ -114,6 +114,8 @@ TPrzelewFrm::TPrzelewFrm(TDM &dm, int podatId, QWidget *parent)
     layout->addWidget(info);
     layout->addLayout(buttons);
     Fill(*defaults);
+    if (!defaults->amountWithheld.isEmpty())
+        ShowWarning(defaults->amountWithheld);
 }
 
 QWidget *TPrzelewFrm::BuildFields() {

@@ -15,6 +15,11 @@ int PrzelewToPdf(const QString &dataFolder, const FormRequest &r, QString *error
         *error = MissingTaxpayerMessage(r.podatId);
         return headless::kNotFound;
     }
+    // no slip from a return whose stored values cannot all be read
+    if (!defaults->amountWithheld.isEmpty()) {
+        *error = defaults->amountWithheld + QString::fromUtf8(" Nie zapisano pliku.");
+        return headless::kRefused;
+    }
     // the checks of "Drukuj": no slip for nothing to pay, an office without
     // its account, a payer without a valid NIP, or words cut to the boxes
     if (const std::optional<PrzelewFault> fault = PrzelewCheck(*defaults)) {

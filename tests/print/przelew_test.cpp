@@ -282,4 +282,18 @@ TEST_F(PrzelewDefaultsTest, TakeTheAmountToPayOfEachMainReturn) {
     EXPECT_TRUE(messages.entries.empty()) << messages.Texts().join('\n').toStdString();
 }
 
+// A return whose stored advances cannot be read would make the whole tax due:
+// the slip takes no amount from it and says why.
+TEST_F(PrzelewDefaultsTest, NoAmountFromAReturnThatCannotBeRead) {
+    const int id = Couple(0);
+    InsertForm("Pit37", id, {{"P35", "50000.00"}, {"P36", "1302.00"}, {"P39", "6000.00"}});
+    ASSERT_TRUE(PrzelewDefaults(*dm, id)->amountWithheld.isEmpty());
+    ASSERT_TRUE(dm->Exec("UPDATE Pit37 SET P39='dużo' WHERE PodatId=?", {id}));
+    const auto d = PrzelewDefaults(*dm, id);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->kwota, Money());
+    EXPECT_EQ(d->symbol, "PIT37");
+    EXPECT_TRUE(d->amountWithheld.contains("PIT-37")) << d->amountWithheld.toStdString();
+}
+
 } // namespace

@@ -138,6 +138,12 @@ TEST_F(PrzelewPrint, PdfCommandWritesTheDefaultSlipAndRefusesWhatDrukujRefuses) 
             InsertForm("Pit37", id, {{"P35", revenue}, {"P36", "1302.00"}, {"P39", advances}});
         return QString::number(id);
     };
+    // a saved return with a stored value that cannot be read
+    auto unreadable = [&] {
+        const QString id = payer({}, "50000.00");
+        EXPECT_TRUE(dm->Exec("UPDATE Pit37 SET P39='dużo' WHERE PodatId=?", {id.toInt()}));
+        return id;
+    };
     struct Case {
         const char *name;
         QString podatnik;
@@ -165,6 +171,9 @@ TEST_F(PrzelewPrint, PdfCommandWritesTheDefaultSlipAndRefusesWhatDrukujRefuses) 
         {"words beyond the boxes", payer({}, "900000.00"), headless::kRefused,
          "Kwota słownie nie mieści się w 27 kratkach formularza."},
         {"no such taxpayer", "999", headless::kNotFound, ""},
+        // the advances unread would make the whole tax due
+        {"a return that cannot be read", unreadable(), headless::kRefused,
+         "Nie wszystkie zapisane wartości zeznania PIT-37 dają się odczytać"},
     };
     dm.reset(); // the command opens the store itself
     for (const Case &c : cases) {
@@ -228,6 +237,19 @@ class PrzelewFrm : public FormsTest {
     }
     int id = 0;
 };
+
+// A return with a stored value that cannot be read gives the window no amount,
+// and the clerk is told why when it opens.
+TEST_F(PrzelewFrm, AReturnThatCannotBeReadGivesNoAmountAndSaysWhy) {
+    Open();
+    ASSERT_TRUE(dm->Exec("UPDATE Pit37 SET P39='dużo' WHERE PodatId=?", {id}));
+    messages.Clear();
+    TPrzelewFrm f(*dm, id);
+    EXPECT_EQ(f.EdKwota->Value(), Money());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().front().startsWith(
+        U("Nie wszystkie zapisane wartości zeznania PIT-37 dają się odczytać")));
+}
 
 TEST_F(PrzelewFrm, OpensWithTheDefaultsAndSwitchesTheSixthField) {
     auto f = Open({{"Konto", "27 1140-2004 0000 3002 0135 5387"}});
