@@ -7,8 +7,8 @@
 #include "taxpayers/numweryf.h"
 #include "taxpayers/urzad.h"
 
-#include <QFormLayout>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,9 +92,9 @@ QLabel *TUrzedyFrm::LengthShown(QLineEdit *box) {
         p.setColor(QPalette::WindowText,
                    full ? QColor(255, 0, 0) : QPalette().color(QPalette::WindowText));
         label->setPalette(p);
-        label->setToolTip(full ? QString::fromUtf8("Wiersz mieści najwyżej %1 znaków.")
-                                     .arg(box->maxLength())
-                               : QString());
+        label->setToolTip(
+            full ? QString::fromUtf8("Wiersz mieści najwyżej %1 znaków.").arg(box->maxLength())
+                 : QString());
     };
     connect(box, &QLineEdit::textChanged, label, show);
     show();

@@ -14,10 +14,10 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
-#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>

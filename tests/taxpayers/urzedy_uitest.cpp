@@ -1,8 +1,8 @@
+#include "app/fields.h"
 #include "taxpayers/podatnikfrm.h"
 #include "taxpayers/urzad.h"
 #include "taxpayers/urzedyfrm.h"
 #include "taxpayers/urzedytbl.h"
-#include "app/fields.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/ui_driver.h"
 

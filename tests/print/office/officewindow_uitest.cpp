@@ -110,7 +110,8 @@ TEST_F(OfficeWindow, TheMenuWritesEveryTaxpayersPdfAndKeepsTheFolder) {
     EXPECT_TRUE(summary.contains(
         QString::fromUtf8("Zapisano plików: 2, stron: 14, pominięto podatników: 1")))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains(QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam (NIP 526-104-37-03)")))
+    EXPECT_TRUE(summary.contains(
+        QString::fromUtf8("Bez zapisanego zeznania: Adamski Adam (NIP 526-104-37-03)")))
         << summary.toStdString();
     EXPECT_EQ(FilesIn(out), QStringList({kowalskiPdf, zakPdf}));
     EXPECT_EQ(TOfficeOutputDlg::RememberedFolder(), out);
