@@ -20,6 +20,9 @@ struct CommandContext {
     // (the current one when none is selected); the whole-office commands
     // offer them or every taxpayer.
     std::vector<int> chosen{};
+    // Where an adding command puts the new taxpayer's key (left alone when it
+    // adds none): the store gave it, and another program may add after him.
+    int *added = nullptr;
 };
 
 enum class PrintMode { Overprint, Preview, Print };

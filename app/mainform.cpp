@@ -539,7 +539,7 @@ void TMainForm::closeEvent(QCloseEvent *e) {
     e->accept();
 }
 
-void TMainForm::RunCommand(const QString &name, StoreUse use) {
+void TMainForm::RunCommand(const QString &name, StoreUse use, int *added) {
     if (!FollowStore(use))
         return;
     const CommandHandler *handler = commands::Find(name);
@@ -547,7 +547,8 @@ void TMainForm::RunCommand(const QString &name, StoreUse use) {
         ShowWarning(QString::fromUtf8("Ta funkcja nie jest jeszcze dostępna."));
         return;
     }
-    const CommandContext c = Context(-1);
+    CommandContext c = Context(-1);
+    c.added = added;
     const qint64 written = RowsWritten(dm_.Db());
     (*handler)(c);
     // those that only add taxpayers have read the register again, which
@@ -579,10 +580,9 @@ void TMainForm::DodajClick() {
     if (!FollowStore(StoreUse::Command))
         return;
     const int current = CurrentId();
-    const int lastBefore = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
-    RunCommand("TaxpayerAdd");
-    const int lastAfter = dm_.Scalar("SELECT MAX(PodatId) FROM Podatnik").toInt();
-    ReloadRegister(lastAfter > lastBefore ? lastAfter : current);
+    int added = 0;
+    RunCommand("TaxpayerAdd", StoreUse::Command, &added);
+    ReloadRegister(added ? added : current);
     RefreshRegisterButtons();
     RefreshFormActions();
 }

@@ -100,7 +100,8 @@ class TMainForm : public QMainWindow {
     std::vector<int> Chosen() const;
     void EditClick(int row);
     void FormAction(int row, PrintMode mode);
-    void RunCommand(const QString &name, StoreUse use = StoreUse::Command);
+    // added: where an adding command puts the new taxpayer's key.
+    void RunCommand(const QString &name, StoreUse use = StoreUse::Command, int *added = nullptr);
     // Surname and first name of the current register row.
     QString CurrentPerson() const;
     // The attachment number for a row's action: 1, the chooser's choice, 0 to stop.

@@ -13,8 +13,11 @@
 
 void RegisterRegisterWindows(TDM &dm) {
     TDM *d = &dm;
-    commands::Register("TaxpayerAdd",
-                       [d](const CommandContext &c) { TPodatnikFrm(*d, 0, c.parent).exec(); });
+    commands::Register("TaxpayerAdd", [d](const CommandContext &c) {
+        TPodatnikFrm f(*d, 0, c.parent);
+        if (f.exec() == QDialog::Accepted && c.added)
+            *c.added = f.PodatId();
+    });
     commands::Register("TaxpayerEdit", [d](const CommandContext &c) {
         if (!c.podatId)
             return;

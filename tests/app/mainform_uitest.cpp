@@ -130,6 +130,25 @@ TEST_F(MainWindow, EveryFormAndCommandIsThere) {
         EXPECT_NE(commands::Find(name), nullptr) << name;
 }
 
+// "Dodaj" makes current the taxpayer that its window added, not the highest
+// key in the store: another program may add a taxpayer after him.
+TEST_F(MainWindow, DodajMakesTheAddedTaxpayerCurrent) {
+    AddTaxpayer({{"Nazwisko", "Adamski"}, {"Glowny", "PIT-37"}});
+    const CommandHandler *registered = commands::Find("TaxpayerAdd");
+    const CommandHandler kept = registered ? *registered : CommandHandler();
+    int mine = 0;
+    commands::Register("TaxpayerAdd", [&](const CommandContext &c) {
+        mine = AddTaxpayer({{"Nazwisko", "Nowak"}, {"Glowny", "PIT-37"}});
+        AddTaxpayer({{"Nazwisko", "Zieliński"}, {"Glowny", "PIT-37"}}); // another desk's
+        ASSERT_NE(c.added, nullptr);
+        *c.added = mine;
+    });
+    auto form = Open();
+    form->Action("Dodaj")->trigger();
+    EXPECT_EQ(form->CurrentId(), mine);
+    commands::Register("TaxpayerAdd", kept);
+}
+
 TEST_F(MainWindow, DeleteAndCopyRefreshTheRegister) {
     AddTaxpayer({{"Nazwisko", "Adamski"}, {"Imie", "Jan"}, {"Glowny", "PIT-37"}});
     AddTaxpayer({{"Nazwisko", "Bielski"}, {"Imie", "Ewa"}});
