@@ -5,6 +5,8 @@
 #include "forms/common/calc.h"
 #include "forms/common/rowstore.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 const Money kSavingsLimit = Money::Zloty(11340);
@@ -61,9 +63,13 @@ QString TItemizedList::StatusText() const {
 }
 
 // A change the store refuses is reported with the engine's message.
-bool TItemizedList::Post(const QString &sql, const QVariantList &values) {
-    if (dm_.Exec(sql, values))
+bool TItemizedList::Post(const QString &sql, const QVariantList &values, QVariant *newKey) {
+    QSqlQuery q(dm_.Db());
+    if (dm_.Exec(q, sql, values)) {
+        if (newKey)
+            *newKey = q.lastInsertId();
         return true;
+    }
     ShowError(dm_.LastError());
     return false;
 }
@@ -78,13 +84,13 @@ int TItemizedList::IndexOf(int porz) const {
 int TItemizedList::Add(const QString &opis, Money kwota) {
     QVariantList values = KeyValues();
     values << FitColumn("Kwoty", "Opis", opis) << MoneyToSql(kwota);
+    QVariant porz; // the key the store gave the item, whoever adds after it
     if (!Post("INSERT INTO Kwoty (PodatId, Rodz, Pit, NrZal, Pole, Opis, Kwota) VALUES "
               "(?, ?, ?, ?, ?, ?, ?)",
-              values))
+              values, &porz))
         return -1;
-    const int porz = dm_.Scalar("SELECT MAX(Porz) FROM Kwoty").toInt();
     Open();
-    return IndexOf(porz);
+    return IndexOf(porz.toInt());
 }
 
 int TItemizedList::Update(int porz, const QString &opis, Money kwota) {

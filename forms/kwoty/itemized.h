@@ -51,7 +51,8 @@ class TItemizedList {
 
   private:
     int IndexOf(int porz) const;
-    bool Post(const QString &sql, const QVariantList &values);
+    // newKey: where an insert puts the key the store gave the new row.
+    bool Post(const QString &sql, const QVariantList &values, QVariant *newKey = nullptr);
     QVariantList KeyValues() const;
 
     TDM &dm_;

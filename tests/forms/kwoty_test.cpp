@@ -79,6 +79,19 @@ TEST_F(Itemized, RowsAreEditedInPlaceAndRemovalMovesToTheNext) {
     EXPECT_EQ(list.Total(), Money());
 }
 
+// The row added is found by the key the store gave it, also when another
+// program adds a row after it.
+TEST_F(Itemized, TheAddedRowIsFoundWhoeverAddsAfterIt) {
+    TItemizedList list(*dm, {3, kPit37, 1, 0, 35});
+    ASSERT_TRUE(list.Open());
+    ASSERT_TRUE(dm->Exec("CREATE TRIGGER otherDesk AFTER INSERT ON Kwoty WHEN NEW.PodatId = 3 "
+                         "BEGIN INSERT INTO Kwoty (PodatId, Rodz, Pit, NrZal, Pole, Opis, Kwota) "
+                         "VALUES (4, 'P', 'PIT-37', 1, 35, 'X', 10000); END"));
+    EXPECT_EQ(list.Add("A", Zl("1.00")), 0);
+    EXPECT_EQ(list.Add("B", Zl("2.00")), 1);
+    EXPECT_EQ(Count("Kwoty", "PodatId=4"), 2);
+}
+
 TEST_F(Itemized, RefusedChangeIsReportedAndLeavesTheList) {
     TItemizedList list(*dm, {3, kPit37, 1, 0, 35});
     ASSERT_TRUE(list.Open());
