@@ -6,7 +6,7 @@
 #include "app/nipedit.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/formeditor.h"
-#include "forms/common/patternedit.h"
+#include "app/patternedit.h"
 #include "forms/common/positions.h"
 #include "taxpayers/biuro.h"
 

@@ -4,7 +4,7 @@
 #include "app/messages.h"
 #include "forms/common/editorparts.h"
 #include "forms/common/krata.h"
-#include "forms/common/patternedit.h"
+#include "app/patternedit.h"
 #include "forms/pitzg/zagranicafrm.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "forms/common/patternedit.h"
+#include "app/patternedit.h"
 
 #include <QLineEdit>
 #include <QTest>

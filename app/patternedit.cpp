@@ -1,4 +1,4 @@
-#include "forms/common/patternedit.h"
+#include "app/patternedit.h"
 
 #include <QLineEdit>
 
@@ -17,8 +17,8 @@ bool Fits(QChar m, QChar c) {
 
 } // namespace
 
-TPatternValidator::TPatternValidator(QString pattern, QObject *parent)
-    : QValidator(parent), pattern_(std::move(pattern)) {}
+TPatternValidator::TPatternValidator(QString pattern, QObject *parent, Partial partial)
+    : QValidator(parent), pattern_(std::move(pattern)), partial_(partial) {}
 
 bool TPatternValidator::IsSeparator(QChar c) const {
     return !c.isLetterOrNumber() && pattern_.contains(c);
@@ -32,7 +32,8 @@ QValidator::State TPatternValidator::validate(QString &input, int &pos) const {
     int typedBeforeCursor = 0;
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input[i];
-        if (c == ' ' || IsSeparator(c))
+        // blanks and a mask's empty places come with pasted codes
+        if (c == ' ' || c == '_' || IsSeparator(c))
             continue;
         typed += c;
         if (i < pos)
@@ -56,7 +57,8 @@ QValidator::State TPatternValidator::validate(QString &input, int &pos) const {
         return Invalid;
     input = out;
     pos = cursor;
-    return out.isEmpty() || out.size() == pattern_.size() ? Acceptable : Intermediate;
+    const bool whole = out.isEmpty() || out.size() == pattern_.size();
+    return whole || partial_ == Partial::Acceptable ? Acceptable : Intermediate;
 }
 
 QLineEdit *PatternEdit(const QString &pattern) {

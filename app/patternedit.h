@@ -13,12 +13,16 @@ class QLineEdit;
 // typed, so the cursor is never past an empty place and an empty box is empty.
 class TPatternValidator : public QValidator {
   public:
-    TPatternValidator(QString pattern, QObject *parent);
+    // What a code typed only in part is: Intermediate keeps the box from
+    // reporting it finished; a NIP box takes it, to mark it as it is left.
+    enum class Partial { Intermediate, Acceptable };
+    TPatternValidator(QString pattern, QObject *parent, Partial partial = Partial::Intermediate);
     State validate(QString &input, int &pos) const override;
 
   private:
     bool IsSeparator(QChar c) const;
     QString pattern_;
+    Partial partial_;
 };
 
 // A box for codes of that pattern, as long as the pattern.
