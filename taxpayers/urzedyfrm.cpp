@@ -69,7 +69,6 @@ TUrzedyFrm::TUrzedyFrm(TDM &dm, int urzadId, QWidget *parent)
     QWidget *const order[] = {EdNazwa, EdNazwaA, EdNazwaB, EdKonto, buttons.save, buttons.cancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    EdNazwa->setFocus();
 
     TUrzad office;
     if (urzadId_ && office.Load(dm_, urzadId_)) {
